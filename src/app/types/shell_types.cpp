@@ -1,0 +1,8 @@
+#include "app/types/types.h"
+#include "platform/content/type_registry.h"
+
+namespace paws {
+
+void RegisterShellTypes() { TypeRegistry::Add<>(); }
+
+}  // namespace paws

@@ -1,0 +1,15 @@
+#include "app/types/types.h"
+
+namespace paws {
+
+void RegisterTypes() {
+  RegisterPlatformTypes();
+  RegisterUiTypes();
+  RegisterFrameworkTypes();
+  RegisterMergeTypes();
+  RegisterShellTypes();
+  RegisterClinicWorldTypes();
+  RegisterClinicProgressionTypes();
+}
+
+}  // namespace paws

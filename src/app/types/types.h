@@ -1,0 +1,17 @@
+#pragma once
+
+namespace paws {
+
+/// Lists every component and asset type that content may name. Call it once, before any load.
+void RegisterTypes();
+
+// The list itself, a file for each layer.
+void RegisterPlatformTypes();
+void RegisterUiTypes();
+void RegisterFrameworkTypes();
+void RegisterMergeTypes();
+void RegisterShellTypes();
+void RegisterClinicWorldTypes();
+void RegisterClinicProgressionTypes();
+
+}  // namespace paws

@@ -1,0 +1,35 @@
+#include <filesystem>
+
+#include "app/types/types.h"
+#include "platform/content/resources.h"
+#include "platform/core/random.h"
+#include "platform/core/workers.h"
+#include "platform/scene/main_loop.h"
+#include "support/testing.h"
+
+namespace paws::test {
+namespace {
+
+class GameEnvironment final : public testing::Environment {
+  void SetUp() override {
+    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    RegisterTypes();
+    Resources::SetRoots({folder / "fixtures", folder / "assets"});
+    Random::Seed(1);
+    Workers::SetLockstep(true);
+  }
+  void TearDown() override { MainLoop::Quit(); }
+
+  Log::Observer _failOnException{[](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Exception && !ExpectExceptions::Any()) ADD_FAILURE() << line;
+  }};
+};
+
+}  // namespace
+}  // namespace paws::test
+
+int main(int argc, char** argv) {
+  testing::InitGoogleMock(&argc, argv);
+  testing::AddGlobalTestEnvironment(std::make_unique<paws::test::GameEnvironment>().release());
+  return RUN_ALL_TESTS();
+}
