@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/ui/pointer.h"
+
+namespace paws {
+
+/// A floating stick: its `base` jumps to wherever its object's graphic is pressed, and its `knob`
+/// follows the pointer. The keys push it too, as long as a pointer could reach it.
+class Joystick final : public Component, public PointerHandler, public DragHandler {
+ public:
+  static void Describe(Schema<Joystick>& schema);
+
+  /// The direction of the keys held now; zero for none.
+  static void SetKeys(Vec2 direction);
+
+  /// X right and Y up, at most 1 long.
+  Vec2 Input() const { return _input; }
+  bool IsTouched() const { return _grip != Grip::None; }
+  Event<>& OnTouched() { return _onTouched; }
+
+  /// Lets go: the finger or keys now down must be lifted before they push it again.
+  void ResetControl();
+  /// A hidden stick can still be touched.
+  void SetVisible(bool visible);
+  bool IsVisible() const;
+
+  bool AcceptsTaps() const override;
+
+ private:
+  enum class Grip { None, Pointer, Keys };
+
+  void OnCreated() override;
+  void OnDisabled() override;
+  void OnUpdate() override;
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  bool IsReachable() const;
+  void Push(Vec2 input);
+  void LetGo();
+
+  Ref<RectTransform> _base;
+  Ref<RectTransform> _knob;
+  float _radius = 110;  // of the knob's travel
+  Event<> _onTouched;
+
+  Vec2 _restPosition{0};
+  Vec2 _input{0};
+  Grip _grip = Grip::None;
+  bool _awaitsKeyRelease = false;
+};
+
+}  // namespace paws
