@@ -1,8 +1,10 @@
 #include "app/types/types.h"
 #include "platform/content/type_registry.h"
+#include "platform/render/camera.h"
+#include "platform/render/virtual_camera.h"
 
 namespace paws {
 
-void RegisterPlatformTypes() { TypeRegistry::Add<>(); }
+void RegisterPlatformTypes() { TypeRegistry::Add<Camera, VirtualCamera, CameraBrain>(); }
 
 }  // namespace paws
