@@ -18,6 +18,8 @@ class PopIn final : public Component {
   static void Describe(Schema<PopIn>& schema);
 
   void Play();
+  /// Deactivates its object.
+  void Close() { Object().SetActive(false); }
 
  private:
   void OnEnabled() override;
