@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/render/world/material.h"
+#include "platform/render/world/shape.h"
+
+namespace paws {
+
+/// A colour written out, or the name of one of the model's `colors`.
+struct Paint {
+  std::string name;
+  Color color;
+};
+
+void Read(const Content& content, Paint& paint);
+
+/// One entry of a model's `parts`; docs/content.md explains the fields.
+struct ModelPart : Shape {
+  struct Repeat {
+    static void Describe(Schema<Repeat>& schema);
+
+    int count = 1;
+    Vec3 step{0};
+  };
+
+  /// Meshes come in levels of detail, each twice as true to its shape as the one before.
+  static constexpr int kDetailLevels = 5;
+  static constexpr float kCoarsestTolerance = 0.1F;
+
+  static void Describe(Schema<ModelPart>& schema);
+
+  /// Made when first asked for.
+  const Mesh& MeshAt(int detail) const;
+
+  Vec3 at{0};
+  Vec3 turn{0};
+  float lift = 0;
+  bool mirror = false;
+  Repeat repeat;
+  Paint paint;
+  bool shadow = false;
+  bool glow = false;
+
+ private:
+  mutable std::array<Mesh, kDetailLevels> _meshes;
+};
+
+/// Coloured shapes, fixed to an object and to the joints below it.
+class Model final : public Asset {
+ public:
+  /// One placed copy of a part.
+  struct Piece {
+    const ModelPart* part;
+    Mat4 toJoint;
+    /// Of a sphere round the part's centre that holds it.
+    float radius;
+  };
+
+  /// The pieces that move as one.
+  struct Limb {
+    /// The path of the object that it follows; empty for the renderer's own.
+    std::string joint;
+    std::vector<Piece> pieces;
+    /// Of a sphere round the joint that holds them all.
+    float radius = 0;
+  };
+
+  static void Describe(Schema<Model>& schema);
+
+  /// With those of the included models, and with every mirrored and repeated copy.
+  const std::vector<Limb>& Limbs() const;
+  /// With those of the included models.
+  NamedColors Colors() const;
+  /// Flat on the floor: it takes shadows, hides nothing, and is drawn from the lowest part up.
+  bool IsGround() const { return _isGround; }
+
+ private:
+  struct JointedParts {
+    static void Describe(Schema<JointedParts>& schema);
+
+    std::vector<std::string> joints;
+    std::vector<ModelPart> parts;
+  };
+
+  void AddTo(std::vector<Limb>& limbs) const;
+  bool DeclaresItsColors() const;
+
+  std::vector<const Model*> _include;
+  NamedColors _colors;
+  std::vector<ModelPart> _parts;
+  std::vector<JointedParts> _jointedParts;
+  bool _isGround = false;
+  mutable std::optional<std::vector<Limb>> _limbs;
+};
+
+}  // namespace paws

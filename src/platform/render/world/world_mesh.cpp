@@ -1,0 +1,187 @@
+#include "platform/render/world/world_mesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "platform/render/world/model_renderer.h"
+#include "platform/render/world/sunlight.h"
+
+namespace paws {
+namespace {
+
+/// How far a mesh may stray from its shape on the screen.
+constexpr float kTolerancePixels = 0.5F;
+/// A limb that has shrunk to less volume than this share of its own is not drawn.
+constexpr float kLeastVolume = 1e-6F;
+/// An outline lies this far behind its model, so that it shows only round the silhouette.
+constexpr float kOutlineSetBack = 2.2F;
+constexpr int kShadowCorners = 20;
+/// Corners of a shadow that are nearer each other than this are drawn as one.
+constexpr float kLeastShadowEdge = 0.14F;
+
+std::array<uint8_t, 4> Pack(Vec3 rgb, float alpha) {
+  const Vec4 bytes = glm::min(Vec4(rgb, alpha), 1.0F) * 255.0F + 0.5F;
+  return {static_cast<uint8_t>(bytes.r), static_cast<uint8_t>(bytes.g),
+          static_cast<uint8_t>(bytes.b), static_cast<uint8_t>(bytes.a)};
+}
+
+/// One level for the whole view, judged where it meets the ground, so that nothing changes its
+/// shape by moving about.
+int DetailFor(const CameraView& view) {
+  constexpr float kLeastSlope = 0.25F;
+  const float distance = std::max(view.position.y, 1.0F) / std::max(-view.forward.y, kLeastSlope);
+  const float pixelsPerUnit =
+      view.projection[1][1] * static_cast<float>(view.size.y) / 2 / distance;
+  const float level = std::log2(ModelPart::kCoarsestTolerance * pixelsPerUnit / kTolerancePixels);
+  return static_cast<int>(std::clamp(std::round(level), 0.0F, ModelPart::kDetailLevels - 1.0F));
+}
+
+float LargestScale(const glm::mat3& axes) {
+  return std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
+}
+
+bool MaySeeShadow(const Frustum& frustum, Vec3 center, float radius) {
+  return frustum.MaySee(sunlight::ShadowOf(center), radius * sunlight::kShadowStretch);
+}
+
+/// For each corner of a shadow, the direction in which the point that casts it is the farthest.
+const std::array<Vec3, kShadowCorners>& ShadowDirections() {
+  static const auto directions = [] {
+    std::array<Vec3, kShadowCorners> all{};
+    for (int corner = 0; corner < kShadowCorners; ++corner) {
+      const float angle =
+          (static_cast<float>(corner) + 0.5F) * glm::two_pi<float>() / kShadowCorners;
+      const Vec3 outwards(std::cos(angle), 0, std::sin(angle));
+      all[corner] = outwards + kUp * glm::dot(outwards, sunlight::ShadowOf(kUp));
+    }
+    return all;
+  }();
+  return directions;
+}
+
+}  // namespace
+
+void WorldMesh::Build(const CameraView& view) {
+  _eye = view.position;
+  _detail = DetailFor(view);
+  _vertices.clear();
+  _waters.clear();
+  for (Indices* indices : {&_ground, &_shadows, &_solids, &_translucent}) indices->clear();
+
+  const Frustum frustum(view.viewProjection);
+  for (ModelRenderer* renderer : ModelRenderer::All()) AddRenderer(*renderer, frustum);
+  AddSorted(_groundPieces, _ground);
+  AddSorted(_translucentPieces, _translucent);
+}
+
+void WorldMesh::AddRenderer(ModelRenderer& renderer, const Frustum& frustum) {
+  const std::vector<ModelRenderer::LimbLook>& looks = renderer.Looks();
+  for (size_t index = 0; index < looks.size(); ++index) {
+    const SceneObject* joint = looks[index].joint;
+    if (joint == nullptr || !joint->ActiveInHierarchy()) continue;
+    const Model::Limb& limb = renderer.GetModel()->Limbs()[index];
+    const Mat4& toWorld = joint->GetTransform().LocalToWorld();
+    const float scale = LargestScale(toWorld);
+    const float reach = limb.radius * scale;
+    if (!frustum.MaySee(toWorld[3], reach) && !MaySeeShadow(frustum, toWorld[3], reach)) continue;
+    if (std::abs(glm::determinant(glm::mat3(toWorld))) < kLeastVolume) continue;
+
+    for (size_t number = 0; number < limb.pieces.size(); ++number) {
+      const Color color = looks[index].colors[number];
+      if (color.a <= 0) continue;
+      const Model::Piece& piece = limb.pieces[number];
+      const Placed placed{piece.part, toWorld * piece.toJoint, color};
+      const Vec3 center = placed.toWorld[3];
+      const float radius = piece.radius * scale;
+      if (frustum.MaySee(center, radius)) AddPiece(placed, renderer);
+      if (piece.part->shadow && MaySeeShadow(frustum, center, radius)) AddShadow(placed);
+    }
+  }
+}
+
+void WorldMesh::AddPiece(Placed piece, const ModelRenderer& renderer) {
+  const Vec3 center = piece.toWorld[3];
+  const Material* material = renderer.GetMaterial();
+  if (material != nullptr && material->HasRipples()) {
+    AddSurface(piece, WaterOf(*material));
+  } else if (renderer.GetModel()->IsGround()) {
+    piece.order = center.y;
+    _groundPieces.push_back(piece);
+  } else if (piece.color.a < 1) {
+    piece.order = -glm::distance(center, _eye);
+    _translucentPieces.push_back(piece);
+  } else {
+    AddSurface(piece, _solids);
+  }
+  const std::optional<OutlineStyle>& outline = renderer.GetOutline();
+  if (outline && piece.part->shadow) AddOutline(piece, outline->color, outline->width);
+}
+
+void WorldMesh::AddSorted(std::vector<Placed>& pieces, Indices& indices) {
+  std::ranges::stable_sort(pieces, {}, &Placed::order);
+  for (const Placed& piece : pieces) AddSurface(piece, indices);
+  pieces.clear();
+}
+
+void WorldMesh::AddSurface(const Placed& piece, Indices& indices) {
+  const Mesh& mesh = piece.part->MeshAt(_detail);
+  AddFacing(mesh, piece.toWorld, indices);
+
+  const glm::mat3 axes(piece.toWorld);
+  const Vec3 origin = piece.toWorld[3];
+  const glm::mat3 turnNormals = glm::inverseTranspose(axes);
+  const Vec3 lit = piece.color.ToVec4();
+  const Vec3 shade = piece.part->glow ? lit : sunlight::Shade(lit);
+  for (const Mesh::Vertex& vertex : mesh.vertices) {
+    const float exposure = sunlight::Exposure(glm::normalize(turnNormals * vertex.normal));
+    _vertices.push_back(
+        {origin + axes * vertex.position, Pack(glm::mix(shade, lit, exposure), piece.color.a)});
+  }
+}
+
+void WorldMesh::AddOutline(const Placed& piece, Color color, float width) {
+  const Mesh& mesh = piece.part->MeshAt(_detail);
+  AddFacing(mesh, piece.toWorld, _solids);
+
+  const float setBack = 1 + kOutlineSetBack / glm::distance(Vec3(piece.toWorld[3]), _eye);
+  const std::array<uint8_t, 4> bytes = Pack(color.ToVec4(), 1);
+  for (const Mesh::Vertex& vertex : mesh.vertices) {
+    const Vec3 swollen = piece.toWorld * Vec4(vertex.position + vertex.normal * width, 1);
+    _vertices.push_back({_eye + (swollen - _eye) * setBack, bytes});
+  }
+}
+
+// Every shape is convex, or is taken to be, so its shadow is a fan through its farthest points.
+void WorldMesh::AddShadow(const Placed& piece) {
+  const glm::mat3 axes(piece.toWorld);
+  const auto first = static_cast<uint32_t>(_vertices.size());
+  const std::array<uint8_t, 4> bytes = Pack(sunlight::kShadow, 1);
+  for (const Vec3& direction : ShadowDirections()) {
+    const Vec3 farthest = FarthestPoint(*piece.part, direction * axes);
+    const Vec3 corner = sunlight::ShadowOf(piece.toWorld * Vec4(farthest, 1));
+    const auto next = static_cast<uint32_t>(_vertices.size());
+    if (next > first && glm::distance(corner, _vertices.back().position) < kLeastShadowEdge)
+      continue;
+    _vertices.push_back({corner, bytes});
+    if (next >= first + 2) _shadows.insert(_shadows.end(), {first, next - 1, next});
+  }
+}
+
+void WorldMesh::AddFacing(const Mesh& mesh, const Mat4& toWorld, Indices& indices) const {
+  const Vec4 eye(glm::inverse(glm::mat3(toWorld)) * (_eye - Vec3(toWorld[3])), 1);
+  const auto first = static_cast<uint32_t>(_vertices.size());
+  for (const Mesh::Triangle& triangle : mesh.triangles) {
+    if (glm::dot(triangle.plane, eye) <= 0) continue;
+    for (const uint32_t corner : triangle.corners) indices.push_back(first + corner);
+  }
+}
+
+WorldMesh::Indices& WorldMesh::WaterOf(const Material& material) {
+  const auto water = std::ranges::find(_waters, &material, &Water::material);
+  return water != _waters.end() ? water->indices : _waters.emplace_back(&material).indices;
+}
+
+}  // namespace paws

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/camera_view.h"
+#include "platform/render/world/frustum.h"
+#include "platform/render/world/model.h"
+
+namespace paws {
+
+class ModelRenderer;
+
+struct WorldVertex {
+  Vec3 position;
+  std::array<uint8_t, 4> color;
+};
+
+/// Everything that one view sees of the models, merged into a few lists of lit triangles in world
+/// space. A software rasteriser pays dearly for each draw call and each triangle it is handed, so
+/// the posing, the lighting and all culling, down to single back faces, are done here.
+class WorldMesh {
+ public:
+  /// Three indices into `Vertices()` for each triangle.
+  using Indices = std::vector<uint32_t>;
+
+  struct Water {
+    const Material* material;
+    Indices indices;
+  };
+
+  /// Replaces the contents with what `view` sees of the enabled renderers.
+  void Build(const CameraView& view);
+
+  const std::vector<WorldVertex>& Vertices() const { return _vertices; }
+  /// From the lowest to the highest.
+  const Indices& Ground() const { return _ground; }
+  /// On the plane y = 0, overlapping; their colour multiplies the ground's.
+  const Indices& Shadows() const { return _shadows; }
+  const Indices& Solids() const { return _solids; }
+  const std::vector<Water>& Waters() const { return _waters; }
+  /// From far to near.
+  const Indices& Translucent() const { return _translucent; }
+
+ private:
+  struct Placed {
+    const ModelPart* part;
+    Mat4 toWorld;
+    Color color;
+    /// Where it comes in a list that is sorted.
+    float order = 0;
+  };
+
+  void AddRenderer(ModelRenderer& renderer, const Frustum& frustum);
+  void AddPiece(Placed piece, const ModelRenderer& renderer);
+  void AddSorted(std::vector<Placed>& pieces, Indices& indices);
+  void AddSurface(const Placed& piece, Indices& indices);
+  void AddOutline(const Placed& piece, Color color, float width);
+  void AddShadow(const Placed& piece);
+  /// The triangles of `mesh` that face the eye, for the vertices that are added next.
+  void AddFacing(const Mesh& mesh, const Mat4& toWorld, Indices& indices) const;
+  Indices& WaterOf(const Material& material);
+
+  Vec3 _eye{0};
+  int _detail = 0;
+  std::vector<WorldVertex> _vertices;
+  Indices _ground;
+  Indices _shadows;
+  Indices _solids;
+  std::vector<Water> _waters;
+  Indices _translucent;
+  std::vector<Placed> _groundPieces;
+  std::vector<Placed> _translucentPieces;
+};
+
+}  // namespace paws
