@@ -15,4 +15,4 @@ foreach(font quicksand/Quicksand-Bold.ttf noto/NotoColorEmoji.ttf)
   file(COPY_FILE ${PAWS_FONT_${name}} ${PAWS_ASSETS_DIR}/Fonts/${name} ONLY_IF_DIFFERENT)
 endforeach()
 
-include(cmake/sounds.cmake OPTIONAL)
+include(cmake/sounds.cmake)

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace paws {
+
+/// A file or folder could not be read or written. The message names it and gives the reason.
+class StorageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// The steps of a durable write, in order.
+enum class WriteStep { Create, Write, Flush, Rename, FlushDirectory };
+
+/// Whole-file access to the player's data. Safe to call from any thread.
+class Files {
+ public:
+  /// The file's bytes, or nothing if it does not exist. A file that exists but cannot be read
+  /// throws StorageError, and Write refuses to replace it until a later Read succeeds.
+  static std::optional<std::string> Read(const std::filesystem::path& path);
+
+  /// Replaces the file all at once and makes it survive a power cut, creating missing folders.
+  /// Throws StorageError; the file then holds either all its old bytes or all the new ones.
+  static void Write(const std::filesystem::path& path, std::string_view bytes);
+
+  /// Renames a file that cannot be understood to NAME.damaged (NAME.damaged.2 and so on if that
+  /// exists) and logs an error naming it with `reason`. If that fails, Write leaves it alone.
+  static void KeepDamaged(const std::filesystem::path& path, std::string_view reason);
+
+  /// As KeepDamaged, but the file also stays in place: for one that is still usable in part.
+  static void KeepDamagedCopy(const std::filesystem::path& path, std::string_view reason);
+
+  /// For tests: asked before each step of each write. Answering true fails it as a full disk does.
+  using Fault = std::function<bool(WriteStep step, const std::filesystem::path& path)>;
+  static void SetFault(Fault fault);
+};
+
+}  // namespace paws

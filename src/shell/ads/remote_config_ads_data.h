@@ -1,0 +1,93 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/content/resources.h"
+#include "platform/core/enum_names.h"
+#include "platform/render/sprite.h"
+
+namespace paws {
+class IRemoteConfig;
+}  // namespace paws
+
+namespace paws::shell {
+
+// Each name below is also the key of its remote value.
+
+/// The advertising network's kinds of advertisement.
+enum class RemoteConfigAdsKey_Admob {
+  OpenApp,
+  Banner,
+  BannerNative,
+  Interstitial,
+  Interstitial_Campaign,
+  Rewarded,
+};
+PAWS_ENUM_NAMES(RemoteConfigAdsKey_Admob, OpenApp, Banner, BannerNative, Interstitial,
+                Interstitial_Campaign, Rewarded)
+using AdKind = RemoteConfigAdsKey_Admob;
+
+/// The switch of one kind of advertisement.
+struct AdmobAd {
+  static void Describe(Schema<AdmobAd>& schema);
+
+  AdKind remoteConfigAdsKey = AdKind::OpenApp;
+  bool isUsed = false;
+};
+
+/// A cross-promotion switch: that of a whole panel, or of one promoted title on it.
+struct CpAd {
+  static void Describe(Schema<CpAd>& schema);
+
+  std::string remoteConfigAdsKey;
+  bool isUsed = false;
+};
+
+/// One promoted title.
+struct BannerCpData : CpAd {
+  static void Describe(Schema<BannerCpData>& schema);
+
+  Sprite adbg;
+  Sprite icon1;
+  Sprite icon2;
+  Sprite icon3;
+  std::string adPackageName;
+};
+
+enum class CpPanel { Banner, Native, Interstitial };
+
+/// The advertising switches. The asset's own values hold until remote ones arrive.
+class RemoteConfigAdsData final : public Asset {
+ public:
+  static void Describe(Schema<RemoteConfigAdsData>& schema);
+
+  /// A kind or a panel without a switch is off.
+  bool AdmobAdstatus(AdKind kind) const;
+  bool CpAdstatus(CpPanel panel) const;
+  /// The titles that are switched on for a panel.
+  std::vector<const BannerCpData*> UsedTitles(CpPanel panel) const;
+
+  /// The newest published version, as a decimal number.
+  const std::string& UpdateVersionStatus() const { return _isUpdateVersionUsed; }
+  bool InternetWarningStatus() const { return _isInternetWarningUsed; }
+
+  /// Takes every switch from the active remote values.
+  void UpdateRemoteData(const IRemoteConfig& remote);
+
+ private:
+  /// Gives each promoted title the state of its switch.
+  void AllCPAdStatus();
+
+  std::vector<AdmobAd> _admobAd;
+  std::vector<CpAd> _bannerCPAds;
+  std::vector<CpAd> _nativeCPAds;
+  std::vector<CpAd> _interstitialCPAds;
+  std::vector<BannerCpData> _bannerCpData;
+  std::vector<BannerCpData> _bannerNativeCpData;
+  std::vector<BannerCpData> _interstitialCpData;
+  std::string _isUpdateVersionUsed;
+  bool _isInternetWarningUsed = false;
+};
+
+}  // namespace paws::shell

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/content/resources.h"
+
+namespace paws::merge {
+class ElementConfig;
+}
+
+namespace paws::shell {
+
+/// The reward elements that wait for a place on the board, oldest first. The puzzle's reward stock
+/// is what really holds them: this mirrors it, and keeps what is won while the puzzle is closed.
+class RewardList final : public Asset {
+ public:
+  /// Adds an element won outside the puzzle. It joins the stock at the next `LoadData`.
+  void Add(const merge::ElementConfig& element);
+
+  /// Hands the won elements to the stock, then mirrors it. Call it once the puzzle has loaded, and
+  /// again after the stock changes.
+  void LoadData();
+
+  const std::vector<const merge::ElementConfig*>& ElementsReward() const { return _elementsReward; }
+
+ private:
+  std::vector<const merge::ElementConfig*> _elementsReward;
+  std::vector<const merge::ElementConfig*> _notYetInStock;
+};
+
+}  // namespace paws::shell

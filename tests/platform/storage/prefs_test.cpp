@@ -1,0 +1,62 @@
+#include "platform/storage/prefs.h"
+
+#include <climits>
+
+#include "platform/storage/iso_date.h"
+#include "support/temporary_data_directory.h"
+#include "support/testing.h"
+
+namespace paws {
+namespace {
+
+TEST(PrefsTest, IsWrittenWithinASecondAndAtClose) {
+  const test::TemporaryDataDirectory data;
+  Prefs::SetInt("Coins", 5);
+  Prefs::SetDate("Seen", 1'709'211'909);
+  test::RunSeconds(1);
+  EXPECT_EQ(Files::Read(data / "prefs.json"), R"({"Coins":5,"Seen":"2024-02-29T13:05:09Z"})");
+
+  EXPECT_EQ(Prefs::AddInt("Coins", INT_MAX), INT_MAX);
+  data.Reopen();
+  EXPECT_EQ(Prefs::GetInt("Coins"), INT_MAX);
+  EXPECT_EQ(Prefs::GetDate("Seen"), 1'709'211'909);
+  EXPECT_EQ(Prefs::GetInt("Seen", 7), 7);
+}
+
+TEST(PrefsTest, SavingResumesWhenTheDiskDoes) {
+  const test::TemporaryDataDirectory data;
+  Files::SetFault([](WriteStep, const std::filesystem::path&) { return true; });
+  Prefs::SetInt("Coins", 5);
+  EXPECT_FALSE(Prefs::Save());
+  test::RunSeconds(1);
+  Files::SetFault({});
+  test::RunSeconds(1);
+  EXPECT_EQ(Files::Read(data / "prefs.json"), R"({"Coins":5})");
+}
+
+TEST(PrefsTest, ADamagedFileIsKeptAndItsSoundEntriesAreUsed) {
+  const std::pair<const char*, int> cases[] = {{R"({"Coins":5,"Gem)", 0},
+                                               {"[5]", 0},
+                                               {R"({"Gems":[1],"Coins":5})", 5},
+                                               {R"({"Gems":99999999999,"Coins":5})", 5}};
+  for (const auto& [text, coins] : cases) {
+    const test::TemporaryDataDirectory data;
+    Files::Write(data / "prefs.json", text);
+    data.Reopen();
+    EXPECT_EQ(Prefs::GetInt("Coins"), coins) << text;
+    EXPECT_FALSE(Prefs::HasKey("Gems"));
+    EXPECT_EQ(Files::Read(data / "prefs.json.damaged"), text);
+  }
+}
+
+TEST(IsoDateTest, ReadsOnlyWellFormedMoments) {
+  EXPECT_EQ(ParseIsoDate("1969-12-31T23:59:59Z"), -1);
+  EXPECT_EQ(FormatIsoDate(INT64_MAX), "9999-12-31T23:59:59Z");
+  for (const char* text : {"", "yesterday", "2023-02-29T00:00:00Z", "2024-01-01T24:00:00Z",
+                           "2024-01-01 00:00:00Z", "2024-01-01T-1:00:00Z"}) {
+    EXPECT_FALSE(ParseIsoDate(text)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace paws
