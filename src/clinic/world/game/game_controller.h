@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/content/scene_event.h"
+#include "platform/scene/component.h"
+
+namespace paws::clinic {
+
+class CurrenciesController;
+class FloatingTextController;
+class ItemController;
+class LevelController;
+class NavigationController;
+class ParticlesController;
+class TutorialController;
+class UIController;
+class UpgradesController;
+
+/// Brings the clinic up in a fixed order, and saves it at quit.
+class GameController final : public Component {
+ public:
+  static void Describe(Schema<GameController>& schema);
+  /// Null when no clinic is loaded.
+  static GameController* Instance();
+
+  /// Reveals the game page and turns to the main camera.
+  void OnGameLoaded();
+  void Unload(const Delegate<>& onSceneUnloaded = {});
+
+  /// Raised when a customer has sat down: the first until the puzzle's tutorial is done, the second
+  /// from then on.
+  SceneEvent tutorialOnce;
+  SceneEvent playBtnInvoke;
+
+ private:
+  void OnCreated() override;
+  void OnStarted() override;
+  void OnApplicationQuit() override;
+  void InitialiseGame();
+
+  Ref<LevelController> _levelController;
+  Ref<CurrenciesController> _currenciesController;
+  Ref<ItemController> _itemController;
+  Ref<UpgradesController> _upgradesController;
+  Ref<ParticlesController> _particlesController;
+  Ref<FloatingTextController> _floatingTextController;
+  Ref<UIController> _uiController;
+  Ref<NavigationController> _navigationController;
+  Ref<TutorialController> _tutorialController;
+  bool _isInitialised = false;
+};
+
+}  // namespace paws::clinic
