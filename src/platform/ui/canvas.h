@@ -55,9 +55,19 @@ class Canvas final : public Component, public Drawable, private Arranged {
   void Draw(DrawList& list) override;
 
  private:
+  /// How it was last made to cover the screen.
+  struct Fitting {
+    Vec2 size{0};
+    Vec3 centre{0};
+    float scale = 0;
+    bool operator==(const Fitting&) const = default;
+  };
+
+  void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
   bool Arrange() override;
+  const Canvas& Root() const;
 
   CanvasMode _mode = CanvasMode::Overlay;
   Ref<Camera> _camera;
@@ -66,6 +76,8 @@ class Canvas final : public Component, public Drawable, private Arranged {
   bool _overrideSorting = false;
   bool _faceCamera = false;
   bool _onTop = false;
+  bool _coversScreen = false;
+  Fitting _fitting;
 };
 
 /// Disable it, and nothing at or below its object takes pointer hits. A canvas without one takes

@@ -35,6 +35,8 @@ class PointerHandler {
 /// The same for a press that moves past a threshold. The end of a drag comes after `OnPointerUp`.
 class DragHandler {
  public:
+  /// False while the pointer should pass on to the object's ancestors, as if it had no handler.
+  virtual bool WantsPointer() const { return true; }
   virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
   virtual void OnDrag(const PointerEvent& /*event*/) {}
   virtual void OnEndDrag(const PointerEvent& /*event*/) {}
@@ -61,6 +63,8 @@ class Pointer {
   static SceneObject* HitTest(Vec2 position);
   /// The object whose handlers a press at that point would reach, or null.
   static SceneObject* TargetAt(Vec2 position);
+  /// The same for a press on `object`.
+  static SceneObject* TargetOf(SceneObject& object);
   /// A screen point in the space of a rectangle on a screen canvas.
   static Vec2 ToLocal(const RectTransform& rect, Vec2 position);
 };

@@ -20,6 +20,7 @@ class Slider final : public Component, public PointerHandler, public DragHandler
   Event<float>& OnValueChanged() { return _onValueChanged; }
 
   bool AcceptsTaps() const override;
+  bool WantsPointer() const override { return _interactable; }
 
  private:
   void OnEnabled() override;

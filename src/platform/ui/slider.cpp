@@ -1,0 +1,55 @@
+#include "platform/ui/slider.h"
+
+#include <algorithm>
+
+#include "platform/content/schema.h"
+#include "platform/ui/canvas.h"
+
+namespace paws {
+
+void Slider::Describe(Schema<Slider>& schema) {
+  schema.Field("value", &Slider::_value);
+  schema.Field("minValue", &Slider::_minValue);
+  schema.Field("maxValue", &Slider::_maxValue);
+  schema.Field("interactable", &Slider::_interactable);
+  schema.Field("fill", &Slider::_fill);
+  schema.Check([](const Slider& slider) { return slider._maxValue >= slider._minValue; },
+               "maxValue must not be below minValue");
+}
+
+void Slider::SetValue(float value) {
+  value = std::clamp(value, _minValue, _maxValue);
+  const bool changed = std::exchange(_value, value) != value;
+  Show();
+  if (changed) _onValueChanged.Raise(value);
+}
+
+void Slider::SetRange(float min, float max) {
+  _minValue = min;
+  _maxValue = std::max(min, max);
+  SetValue(_value);
+}
+
+bool Slider::AcceptsTaps() const {
+  return _interactable && CanvasGroup::AllowsInteraction(Object());
+}
+
+void Slider::OnEnabled() { SetValue(_value); }
+
+void Slider::OnPointerDown(const PointerEvent& event) { OnDrag(event); }
+
+void Slider::OnDrag(const PointerEvent& event) {
+  const Rect rect = GetRect().LocalRect();
+  if (!AcceptsTaps() || rect.Size().x <= 0) return;
+  const float share = (Pointer::ToLocal(GetRect(), event.position).x - rect.min.x) / rect.Size().x;
+  SetValue(glm::mix(_minValue, _maxValue, share));
+}
+
+void Slider::Show() {
+  if (!_fill) return;
+  const float range = _maxValue - _minValue;
+  const Vec2 corner(range > 0 ? (_value - _minValue) / range : 0, 1);
+  if (corner != _fill->AnchorMax()) _fill->SetAnchors(Vec2(0), corner);
+}
+
+}  // namespace paws
