@@ -1,8 +1,23 @@
 #include "app/types/types.h"
 #include "platform/content/type_registry.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/joystick.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/motion.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 
 namespace paws {
 
-void RegisterUiTypes() { TypeRegistry::Add<>(); }
+void RegisterUiTypes() {
+  TypeRegistry::Add<Canvas, CanvasGroup, GraphicRaycaster, Mask>();
+  TypeRegistry::Add<Image, Iris, Text>();
+  TypeRegistry::Add<Button, Joystick, ScrollView, Slider>();
+  TypeRegistry::Add<GridLayout, HorizontalLayout, IgnoreLayout, VerticalLayout>();
+  TypeRegistry::Add<PopIn, Sway, Toast>();
+}
 
 }  // namespace paws
