@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "framework/mvp/view.h"
+#include "framework/windows/window_types.h"
+
+namespace paws {
+
+/// How to make one kind of window.
+struct WindowCreateInfo {
+  std::string layerName;
+  std::string templatePath;
+  /// Gives the view on a copy of the template its presenter; null when the copy has no such view.
+  IWindowPresenter* (*attach)(SceneObject& copy, const std::string& layer,
+                              const IWindowArgs* args) = nullptr;
+
+  bool operator==(const WindowCreateInfo&) const = default;
+};
+
+/// The registry of windows by presenter type. It lasts as long as the process.
+class WindowsStorage {
+ public:
+  static constexpr std::string_view kWindowsBasePath = "Prefabs/Windows";
+
+  /// `templateName` is relative to the base path. Registering again replaces the entry.
+  template <class TPresenter, class TWindow>
+  static void Register(std::string_view templateName, std::string_view layerName) {
+    Store(typeid(TPresenter),
+          {std::string(layerName), std::string(kWindowsBasePath) + "/" + std::string(templateName),
+           &Attach<TPresenter, TWindow>});
+  }
+
+  /// Empty for a presenter that was never registered.
+  static WindowCreateInfo GetWindowInfo(const std::type_info& presenter);
+
+ private:
+  template <class TPresenter, class TWindow>
+  static IWindowPresenter* Attach(SceneObject& copy, const std::string& layer,
+                                  const IWindowArgs* args) {
+    View* window = copy.Get<TWindow>();
+    if (window == nullptr) return nullptr;
+    window->Initialize();
+    return &window->Attach<TPresenter>(layer, args);
+  }
+  static void Store(const std::type_info& presenter, WindowCreateInfo info);
+};
+
+}  // namespace paws

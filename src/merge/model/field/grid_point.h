@@ -1,0 +1,32 @@
+#pragma once
+
+#include <compare>
+#include <string>
+
+namespace paws {
+class Content;
+class RecordFields;
+}  // namespace paws
+
+namespace paws::merge {
+
+/// The address of a cell, counted from 0. Ordered by row, then column.
+struct GridPoint {
+  /// No cell.
+  static const GridPoint kDefault;
+  static constexpr GridPoint Create(int row, int column) { return {row, column}; }
+
+  auto operator<=>(const GridPoint&) const = default;
+  std::string ToString() const;
+  void Fields(RecordFields& field);
+
+  int x = 0;  ///< row
+  int y = 0;  ///< column
+};
+
+inline constexpr GridPoint GridPoint::kDefault{-1, -1};
+
+/// In content: `[row, column]`.
+void Read(const Content& content, GridPoint& point);
+
+}  // namespace paws::merge

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace paws::merge {
+
+/// The parts of the saved game, as flags. Each has a file.
+enum class GameSaveType {
+  Field = 1,
+  Inventory = 2,
+  User = 4,
+  Stock = 8,
+  EvolutionsProgress = 16,
+  All = 31,
+};
+
+class IGameSaveService {
+ public:
+  virtual ~IGameSaveService() = default;
+  /// Says that a part changed. The policy decides when to write it.
+  virtual void Save(GameSaveType saveType) = 0;
+};
+
+}  // namespace paws::merge
