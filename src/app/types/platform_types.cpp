@@ -3,12 +3,16 @@
 #include "platform/content/type_registry.h"
 #include "platform/render/camera.h"
 #include "platform/render/virtual_camera.h"
+#include "platform/render/world/model.h"
+#include "platform/render/world/outline.h"
+#include "platform/render/world/sprite_renderer.h"
 
 namespace paws {
 
 void RegisterPlatformTypes() {
   TypeRegistry::Add<AudioSource>();
   TypeRegistry::Add<Camera, VirtualCamera, CameraBrain>();
+  TypeRegistry::Add<Model, Material, ModelRenderer, Outline, SpriteRenderer>();
 }
 
 }  // namespace paws
