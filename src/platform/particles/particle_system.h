@@ -16,7 +16,8 @@ class ParticleSystem final : public Component, public Drawable {
  public:
   static void Describe(Schema<ParticleSystem>& schema);
 
-  /// Emits the burst and starts the stream from its beginning. Particles in flight stay.
+  /// Starts from the beginning, late in this frame, so that the object may be placed afterwards.
+  /// Particles in flight stay.
   void Play();
   /// Emits no more; particles in flight live out their time.
   void Stop();
@@ -51,6 +52,7 @@ class ParticleSystem final : public Component, public Drawable {
   void Draw(DrawList& list) override;
 
   void Start();
+  void RunEmitter(float seconds);
   void Emit(int count);
   Vec3 RandomDirection() const;
   bool FliesInWorldSpace() const { return _worldSpace && !Object().HasRect(); }
@@ -84,6 +86,7 @@ class ParticleSystem final : public Component, public Drawable {
 
   std::vector<Particle> _particles;
   bool _emitting = false;
+  bool _burstDue = false;
   float _elapsed = 0;
   float _owed = 0;  // the part of a particle that the stream has not yet emitted
 };

@@ -21,6 +21,11 @@ void FlatMesh::Reset(glm::ivec2 screenSize) {
   _coversScreen = false;
 }
 
+void FlatMesh::BeginDrawable(bool depthTested) {
+  _depthTested = depthTested;
+  _clips.resize(1);
+}
+
 void FlatMesh::DropShapes() {
   _vertices.clear();
   _indices.clear();

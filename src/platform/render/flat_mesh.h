@@ -47,7 +47,8 @@ class FlatMesh {
   };
 
   void Reset(glm::ivec2 screenSize);
-  void SetDepthTested(bool tested) { _depthTested = tested; }
+  /// Also forgets any clip that the last drawable left behind.
+  void BeginDrawable(bool depthTested);
 
   /// Narrows drawing to the screen bounds of these corners.
   void PushClip(std::span<const FlatVertex> corners);

@@ -10,9 +10,7 @@
 namespace paws {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-Surface Own(SDL_Surface* surface) {
+Bitmap::Surface Own(SDL_Surface* surface) {
   if (surface == nullptr) throw std::runtime_error(SDL_GetError());
   return {surface, SDL_FreeSurface};
 }
@@ -74,11 +72,14 @@ void Bitmap::FlipVertically() {
     std::swap_ranges(&At(0, y), &At(0, y) + _size.x, &At(0, _size.y - 1 - y));
 }
 
-void Bitmap::SavePng(const std::filesystem::path& file) const {
-  const Surface surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(
+Bitmap::Surface Bitmap::AsSurface() const {
+  return Own(SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<Pixel*>(Data()), _size.x, _size.y, 32, _size.x * static_cast<int>(sizeof(Pixel)),
       SDL_PIXELFORMAT_RGBA32));
-  if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const {
+  if (IMG_SavePNG(AsSurface().get(), file.c_str()) != 0) {
     throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
   }
 }

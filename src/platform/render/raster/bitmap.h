@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include <glm/ext/vector_uint4_sized.hpp>
@@ -17,6 +18,8 @@ using Pixel = glm::u8vec4;
 /// A rectangle of pixels in memory, top row first.
 class Bitmap {
  public:
+  using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
   Bitmap() = default;
   explicit Bitmap(glm::ivec2 size, Pixel fill = Pixel(0))
       : _size(size), _pixels(static_cast<std::size_t>(size.x) * size.y, fill) {}
@@ -36,6 +39,8 @@ class Bitmap {
   Bitmap Shrunk(glm::ivec2 size) const;
   void FlipVertically();
 
+  /// A view of these pixels, to read them only.
+  Surface AsSurface() const;
   /// Throws when the file cannot be written.
   void SavePng(const std::filesystem::path& file) const;
 

@@ -1,0 +1,20 @@
+#include <random>
+
+#include "app/command_line.h"
+#include "app/game_run.h"
+#include "platform/core/random.h"
+#include "platform/host/display.h"
+#include "platform/host/process.h"
+
+int main(int argc, char** argv) {
+  using namespace paws;
+
+  CommandLine commandLine("paws", "Paws & Pairs: a pet clinic to run and a merge puzzle to solve.");
+  return commandLine.Main(argc, argv, [&] {
+    Process::CatchStopSignals();
+    Random::Seed(std::random_device()());
+    const GameRun run(commandLine.Run());
+    Display display = Display::OpenWindow("Paws & Pairs", commandLine.Size());
+    display.RunUntilQuit();
+  });
+}

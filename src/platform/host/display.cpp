@@ -1,0 +1,141 @@
+#include "platform/host/display.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "platform/host/frame_pacer.h"
+#include "platform/host/process.h"
+#include "platform/host/window_input.h"
+#include "platform/render/raster/typeface.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen.h"
+#include "platform/scene/main_loop.h"
+
+namespace paws {
+namespace {
+
+constexpr glm::ivec2 kSmallestWindow{135, 240};
+constexpr int kRoomForTitleBar = 64;
+constexpr std::string_view kIcon = "🐶";
+
+[[noreturn]] void Fail(std::string_view problem) {
+  throw std::runtime_error(fmt::format("{}: {}", problem, SDL_GetError()));
+}
+
+const char* Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? value : nullptr;
+}
+
+/// Left to itself, SDL would fall back on a driver that shows nothing.
+const char* DesktopDrivers() {
+  if (const char* chosen = Environment("SDL_VIDEODRIVER")) return chosen;
+  const bool hasX11 = Environment("DISPLAY") != nullptr;
+  if (Environment("WAYLAND_DISPLAY") != nullptr) return hasX11 ? "wayland,x11" : "wayland";
+  if (hasX11) return "x11";
+  throw std::runtime_error("There is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
+}
+
+class Video {
+ public:
+  explicit Video(const char* drivers) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open the display");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  }
+  Video(const Video&) = delete;
+  Video& operator=(const Video&) = delete;
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+glm::ivec2 SizeThatFits() {
+  constexpr glm::ivec2 kWanted = Display::kDefaultSize;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kWanted;
+  const int height = std::clamp(usable.h - kRoomForTitleBar, kSmallestWindow.y, kWanted.y);
+  return {height * kWanted.x / kWanted.y, height};
+}
+
+SDL_Window* CreateWindow(const char* title, glm::ivec2 size, Uint32 flags) {
+  SDL_Window* window =
+      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, SDL_WINDOW_OPENGL | flags);
+  if (window == nullptr) Fail("Cannot open a window on the display");
+  return window;
+}
+
+SDL_GLContext CreateContext(SDL_Window* window) {
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (context == nullptr) Fail("The display does not offer OpenGL ES 3.0");
+  return context;
+}
+
+}  // namespace
+
+/// Each depends on those before it.
+struct Display::Parts {
+  Parts(const char* drivers, const char* title, std::optional<glm::ivec2> size, Uint32 flags)
+      : video(drivers),
+        window(CreateWindow(title, size ? *size : SizeThatFits(), flags), SDL_DestroyWindow),
+        context(CreateContext(window.get()), SDL_GL_DeleteContext) {}
+
+  Video video;
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
+  std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+  Renderer renderer;
+};
+
+Display::Display(std::unique_ptr<Parts> parts) : _parts(std::move(parts)) {}
+Display::Display(Display&& other) noexcept = default;
+Display::~Display() = default;
+
+Display Display::OpenWindow(const char* title, std::optional<glm::ivec2> size) {
+  auto parts = std::make_unique<Parts>(DesktopDrivers(), title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window = parts->window.get();
+  SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
+  const Bitmap icon = typeface::RasteriseEmoji(kIcon);
+  SDL_SetWindowIcon(window, icon.AsSurface().get());
+  SDL_GL_SetSwapInterval(1);
+  SDL_StopTextInput();  // or a held key may bring up the desktop's accent picker
+  return Display(std::move(parts));
+}
+
+Display Display::OpenOffscreen(glm::ivec2 size) {
+  Screen::SetWindowSize(size);
+  return Display(std::make_unique<Parts>("offscreen", "", size, 0));
+}
+
+void Display::RunUntilQuit() {
+  SDL_Window* window = _parts->window.get();
+  FramePacer pacer;
+  while (!MainLoop::IsQuitRequested() && !Process::WasAskedToStop()) {
+    const double seconds = pacer.NextFrame();
+    PumpWindowInput(window);
+    MainLoop::Step(seconds);
+    if ((SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) continue;
+    _parts->renderer.Draw();
+    SDL_GL_SwapWindow(window);
+  }
+}
+
+void Display::Draw() {
+  _parts->renderer.Draw();
+  glFinish();
+}
+
+void Display::SaveScreenshot(const std::filesystem::path& file) {
+  Draw();
+  Renderer::ReadWindow().SavePng(file);
+}
+
+}  // namespace paws

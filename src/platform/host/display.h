@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/core/math.h"
+
+namespace paws {
+
+/// The window, or a stand-in for it that needs no screen, with the renderer that draws into it.
+/// There is one at a time. Opening throws, with a message fit to show the player, when it cannot.
+class Display {
+ public:
+  static constexpr glm::ivec2 kDefaultSize{540, 960};
+
+  /// Without a size, the default or as much of it as fits the screen.
+  static Display OpenWindow(const char* title, std::optional<glm::ivec2> size);
+  static Display OpenOffscreen(glm::ivec2 size);
+
+  Display(Display&& other) noexcept;
+  ~Display();
+
+  /// Runs and shows frames, 60 a second, until the window is closed, the game asks to quit or the
+  /// process is asked to stop.
+  void RunUntilQuit();
+
+  /// Draws the scenes as they are, and waits for the last pixel.
+  void Draw();
+  /// Draws, and writes the whole window as a PNG file.
+  void SaveScreenshot(const std::filesystem::path& file);
+
+ private:
+  struct Parts;
+
+  explicit Display(std::unique_ptr<Parts> parts);
+
+  std::unique_ptr<Parts> _parts;
+};
+
+}  // namespace paws

@@ -1,0 +1,58 @@
+#include "platform/render/renderer.h"
+
+#include "platform/animation/animator.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+
+namespace paws {
+namespace {
+
+constexpr Color kSurround = Color::Hex(0x3B2F4A);
+
+void Clear(Color color) {
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+void Renderer::Draw() {
+  const Camera* camera = Camera::Main();
+  const bool seesWorld = camera != nullptr && !camera->IsOrthographic();
+  const glm::ivec2 origin = Screen::Origin();
+  const glm::ivec2 size = Screen::Size();
+  Animator::PoseLazyAnimators();
+  _frame.Collect();
+
+  if (size != Screen::WindowSize()) Clear(kSurround);
+  if (!_frame.screen.CoversScreen()) {
+    if (seesWorld) {
+      DrawWorld(*camera);
+    } else {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(origin.x, origin.y, size.x, size.y);
+      Clear(camera != nullptr ? camera->Background() : kSurround);
+      glDisable(GL_SCISSOR_TEST);
+    }
+  }
+  glViewport(origin.x, origin.y, size.x, size.y);
+  _flatPass.Draw(_frame.screen, _frame.atlas, origin);
+}
+
+void Renderer::DrawWorld(const Camera& camera) {
+  const CameraView view = camera.GetView();
+  if (!_worldTarget || _worldTarget->Size() != view.size) _worldTarget.emplace(view.size);
+  _worldTarget->Begin(camera.Background());
+  _flatPass.Draw(_frame.world, _frame.atlas, {0, 0});
+  _worldTarget->Resolve(Screen::Origin());
+}
+
+Bitmap Renderer::ReadWindow() {
+  const glm::ivec2 size = Screen::WindowSize();
+  Bitmap bitmap(size);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Data());
+  bitmap.FlipVertically();
+  return bitmap;
+}
+
+}  // namespace paws

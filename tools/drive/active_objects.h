@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace paws {
+
+class SceneObject;
+
+/// Of every scene, each before its children.
+std::vector<SceneObject*> ActiveObjects();
+
+/// One line of JSON: an array of the active objects, each with `name`, `path`, `components` and
+/// `position`, and where it has them `rect` (left, top, width and height in window pixels), `text`
+/// and `tappable`.
+std::string DumpActiveObjects();
+
+}  // namespace paws
