@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -14,6 +15,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/main_loop.h"
+#include "platform/services/device.h"
 
 namespace paws {
 namespace {
@@ -37,7 +39,8 @@ const char* DesktopDrivers() {
   const bool hasX11 = Environment("DISPLAY") != nullptr;
   if (Environment("WAYLAND_DISPLAY") != nullptr) return hasX11 ? "wayland,x11" : "wayland";
   if (hasX11) return "x11";
-  throw std::runtime_error("There is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
+  throw std::runtime_error(
+      "There is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
 class Video {
@@ -51,7 +54,8 @@ class Video {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+      SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   }
   Video(const Video&) = delete;
@@ -68,8 +72,8 @@ glm::ivec2 SizeThatFits() {
 }
 
 SDL_Window* CreateWindow(const char* title, glm::ivec2 size, Uint32 flags) {
-  SDL_Window* window =
-      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, SDL_WINDOW_OPENGL | flags);
+  SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        size.x, size.y, SDL_WINDOW_OPENGL | flags);
   if (window == nullptr) Fail("Cannot open a window on the display");
   return window;
 }
@@ -100,7 +104,8 @@ Display::Display(Display&& other) noexcept = default;
 Display::~Display() = default;
 
 Display Display::OpenWindow(const char* title, std::optional<glm::ivec2> size) {
-  auto parts = std::make_unique<Parts>(DesktopDrivers(), title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  auto parts = std::make_unique<Parts>(DesktopDrivers(), title, size,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_Window* window = parts->window.get();
   SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
   const Bitmap icon = typeface::RasteriseEmoji(kIcon);
@@ -118,11 +123,16 @@ Display Display::OpenOffscreen(glm::ivec2 size) {
 void Display::RunUntilQuit() {
   SDL_Window* window = _parts->window.get();
   FramePacer pacer;
+  bool wasShown = true;
   while (!MainLoop::IsQuitRequested() && !Process::WasAskedToStop()) {
     const double seconds = pacer.NextFrame();
     PumpWindowInput(window);
     MainLoop::Step(seconds);
-    if ((SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) continue;
+    const bool shown =
+        (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+    if (std::exchange(wasShown, shown) != shown)
+      Guarded(nullptr, [&] { Device::OnForegroundChanged().Raise(shown); });
+    if (!shown) continue;
     _parts->renderer.Draw();
     SDL_GL_SwapWindow(window);
   }

@@ -56,8 +56,7 @@ class ParticleSystem final : public Component, public Drawable {
   void Emit(int count);
   Vec3 RandomDirection() const;
   bool FliesInWorldSpace() const { return _worldSpace && !Object().HasRect(); }
-  /// Into a list whose transform is the plane they are seen in; `toPlane` takes their positions
-  /// there.
+  /// At `centre` in the plane of the list's transform.
   void DrawParticle(DrawList& list, const Particle& particle, Vec2 centre, float alpha) const;
 
   // A `Vec2` is a range from which each particle draws a value; a list, its choices.

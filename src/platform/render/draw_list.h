@@ -36,6 +36,9 @@ class DrawList {
   /// Adds to `mesh` what `view` sees of one drawable. See `DrawPlacement` for `unitScale`.
   DrawList(Atlas& atlas, FlatMesh& mesh, const CameraView& view, float unitScale);
 
+  /// For what turns to face the camera, or skips what is out of sight.
+  const CameraView& GetView() const { return _view; }
+
   /// Local to world space. For overlay drawables, world space is screen pixels.
   void SetTransform(const Mat4& localToWorld);
 

@@ -42,7 +42,9 @@ void Renderer::Draw() {
 void Renderer::DrawWorld(const Camera& camera) {
   const CameraView view = camera.GetView();
   if (!_worldTarget || _worldTarget->Size() != view.size) _worldTarget.emplace(view.size);
+  if (!_worldRenderer) _worldRenderer.emplace();
   _worldTarget->Begin(camera.Background());
+  _worldRenderer->Draw(view);
   _flatPass.Draw(_frame.world, _frame.atlas, {0, 0});
   _worldTarget->Resolve(Screen::Origin());
 }

@@ -5,6 +5,7 @@
 #include "platform/render/flat_frame.h"
 #include "platform/render/gl/flat_pass.h"
 #include "platform/render/gl/world_target.h"
+#include "platform/render/world/world_renderer.h"
 
 namespace paws {
 
@@ -22,6 +23,7 @@ class Renderer {
 
   FlatFrame _frame;
   FlatPass _flatPass;
+  std::optional<WorldRenderer> _worldRenderer;  // made when first needed, for a quick start
   std::optional<WorldTarget> _worldTarget;
 };
 

@@ -16,6 +16,8 @@ class Joystick final : public Component, public PointerHandler, public DragHandl
 
   /// X right and Y up, at most 1 long.
   Vec2 Input() const { return _input; }
+  /// How far the pointer moves for a full push, in reference units.
+  float Radius() const { return _radius; }
   bool IsTouched() const { return _grip != Grip::None; }
   Event<>& OnTouched() { return _onTouched; }
 

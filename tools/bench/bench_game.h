@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "drive/driver.h"
+
+namespace paws {
+
+/// The game that this case measures: a new installation at 540x960, started in `scene` without the
+/// splash's waits. Every case has a process of its own, but its function is called several times:
+/// the first call boots the game and runs `prepare`, and later ones get the same game.
+Driver& BenchGame(const std::function<void(Driver&)>& prepare,
+                  const std::string& scene = RunOptions().scene);
+/// Quits that game, if there is one, and removes its data.
+void EndBenchGame();
+
+/// Measures frames without drawing.
+void MeasureFrames(benchmark::State& state, Driver& game);
+/// Measures whole frames, drawn to the last pixel.
+void MeasureDrawnFrames(benchmark::State& state, Driver& game);
+
+}  // namespace paws
+
+/// Lists a case, timed by the clock on the wall since the renderer works on other threads.
+#define PAWS_BENCHMARK(Case) BENCHMARK(Case)->UseRealTime()->Unit(benchmark::kMillisecond)
