@@ -1,4 +1,5 @@
 #include "app/types/types.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/content/type_registry.h"
 #include "platform/particles/particle_system.h"
@@ -11,6 +12,8 @@
 namespace paws {
 
 void RegisterPlatformTypes() {
+  TypeRegistry::Add<Animator, AnimatorController>();
+
   TypeRegistry::Add<AudioSource>();
   TypeRegistry::Add<Camera, VirtualCamera, CameraBrain>();
   TypeRegistry::Add<Model, Material, ModelRenderer, Outline, SpriteRenderer>();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <string>
+#include <optional>
 #include <string_view>
 
 #include "platform/content/resources.h"
@@ -36,6 +36,12 @@ class AnimatorController final : public Asset {
   const AnimatorGraph& Graph() const { return *_graph; }
 
  private:
+  bool Compile();
+
+  // As written: the parts refer to each other, so they are read together by `Compile`.
+  std::optional<Content> _parameters;
+  std::optional<Content> _clips;
+  std::optional<Content> _layers;
   std::shared_ptr<AnimatorGraph> _graph;
 };
 
@@ -78,16 +84,19 @@ class Animator final : public Component {
 
  private:
   class Player;
+  struct List;
 
   void OnEnabled() override;
   void OnDisabled() override;
   Player& GetPlayer() const;
+  [[noreturn]] void ThrowUnknown(std::string_view kind, std::string_view name) const;
 
   AnimatorController* _controller = nullptr;
   float _speed = 1;
   bool _realTime = false;
   /// Its states and events run every frame, but its joints move only in frames that are drawn.
   bool _lazy = false;
+  bool _isListed = false;
   mutable std::unique_ptr<Player> _player;
 };
 

@@ -30,6 +30,9 @@ void Read(const Content& content, Vec4& value);
 /// "#RRGGBB", "#RRGGBBAA", or a name from "Configs/Palette".
 void Read(const Content& content, Color& value);
 
+/// Keeps a value as written, for a type that reads it later.
+inline void Read(const Content& content, std::optional<Content>& value) { value = content; }
+
 int ReadEnum(const Content& content, const EnumNames& names);
 
 template <NamedEnum Enum>

@@ -64,7 +64,7 @@ class Resources {
   }
   static Asset& LoadAsset(std::string_view path, const std::type_info& type, Test test);
   static Asset& ResolveAsset(const Content& content, const std::type_info& type, Test test);
-  static Asset& BuildAsset(const Content& content, const std::string& path,
+  static Asset& BuildAsset(const Content& content, const std::string& name,
                            const std::type_info& type);
 };
 

@@ -15,7 +15,7 @@ class ObjectPool {
   explicit ObjectPool(Template source) { AddSource(std::move(source)); }
 
   void AddSource(Template source, int weight = 1);
-  /// Copies live under `home`, and so in its scene. Set it before the first `Get`.
+  /// Copies live under `home`, and so in its scene. In content it is the owner of the field.
   void SetHome(SceneObject& home) { _home = &home; }
 
   /// A free copy, created already, back under the pool's home with no tweens left. It counts as

@@ -137,7 +137,7 @@ class SceneObject final : public Tracked {
   bool _hasRect;
   bool _activeSelf = true;
   bool _activeInHierarchy = false;
-  bool _isBeingBuilt = false;
+  bool _isHeldInactive = false;  // while it is being built or destroyed
   bool _isDoomed = false;
 };
 
