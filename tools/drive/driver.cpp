@@ -10,6 +10,7 @@
 #include "platform/core/time.h"
 #include "platform/core/workers.h"
 #include "platform/host/process.h"
+#include "platform/render/raster/bitmap.h"
 #include "platform/render/screen.h"
 #include "platform/scene/main_loop.h"
 #include "platform/ui/canvas.h"
@@ -138,6 +139,8 @@ void Driver::ReleaseStick() {
   _heldStick = nullptr;
   if (Pointer::IsPressed()) Pointer::Release(Pointer::Position());
 }
+
+void Driver::Shot(const std::filesystem::path& file) { Offscreen().Capture().SavePng(file); }
 
 Display& Driver::Offscreen() {
   RequireRunning();

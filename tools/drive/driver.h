@@ -53,7 +53,7 @@ class Driver {
 
   /// Draws a whole frame. The first call makes the OpenGL context.
   void Draw() { Offscreen().Draw(); }
-  void Shot(const std::filesystem::path& file) { Offscreen().SaveScreenshot(file); }
+  void Shot(const std::filesystem::path& file);
 
   /// The orderly quit, which also happens when the driver goes.
   void Quit() { _run.reset(); }

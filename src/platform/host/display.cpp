@@ -143,9 +143,9 @@ void Display::Draw() {
   glFinish();
 }
 
-void Display::SaveScreenshot(const std::filesystem::path& file) {
+Bitmap Display::Capture() {
   Draw();
-  Renderer::ReadWindow().SavePng(file);
+  return Renderer::ReadWindow();
 }
 
 }  // namespace paws

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 
 #include "platform/core/math.h"
 
 namespace paws {
+
+class Bitmap;
 
 /// The window, or a stand-in for it that needs no screen, with the renderer that draws into it.
 /// There is one at a time. Opening throws, with a message fit to show the player, when it cannot.
@@ -27,8 +28,8 @@ class Display {
 
   /// Draws the scenes as they are, and waits for the last pixel.
   void Draw();
-  /// Draws, and writes the whole window as a PNG file.
-  void SaveScreenshot(const std::filesystem::path& file);
+  /// Draws, and returns the whole window.
+  Bitmap Capture();
 
  private:
   struct Parts;
