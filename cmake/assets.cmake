@@ -4,7 +4,7 @@ file(MAKE_DIRECTORY ${PAWS_ASSETS_DIR}/Fonts)
 add_custom_target(paws_assets)
 
 # Hand-written content is linked, so that an edit needs no build.
-foreach(folder Animators Configs Models Prefabs Scenes Sprites)
+foreach(folder Animators Configs Materials Models Prefabs Scenes Sprites)
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${folder} ${PAWS_ASSETS_DIR}/${folder} SYMBOLIC)
 endforeach()
 

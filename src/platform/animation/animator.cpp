@@ -153,8 +153,9 @@ class Animator::Player {
     now.blendLeft = std::max(now.blendLeft - seconds, 0.0F);
     for (Playback* playback : {&now.current, &now.previous}) {
       const Graph::State& state = StateOf(layer, *playback);
-      const float factor = state.speedParameter != Graph::kNone ? _values[state.speedParameter] : 1;
-      playback->seconds += seconds * std::max(state.speed * factor, 0.0F);
+      float speed = state.speed;
+      for (const int parameter : state.speedParameters) speed *= _values[parameter];
+      playback->seconds += seconds * std::max(speed, 0.0F);
     }
 
     const Graph::Clip& clip = ClipOf(layer, now.current);

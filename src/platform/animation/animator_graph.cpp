@@ -79,8 +79,10 @@ Graph::State ReadState(const Graph& graph, std::string_view name, const Content&
   ReadIfGiven(content, "speed", state.speed);
   ReadIfGiven(content, "behaviours", state.behaviours);
   if (content.Has("speedParameter")) {
-    state.speedParameter =
-        IndexOf(graph.parameters, content["speedParameter"].String(), "parameter", content);
+    const Content names = content["speedParameter"];
+    for (const Content& one : names.IsArray() ? names.Items() : std::vector{names}) {
+      state.speedParameters.push_back(IndexOf(graph.parameters, one.String(), "parameter", one));
+    }
   }
   return state;
 }

@@ -72,7 +72,8 @@ struct AnimatorGraph {
     int hash = 0;
     int clip = 0;
     float speed = 1;
-    int speedParameter = kNone;
+    /// Each of them multiplies the speed.
+    std::vector<int> speedParameters;
     std::vector<StateMachineBehaviour*> behaviours;
   };
   struct Layer {
