@@ -62,7 +62,8 @@ void ModelPart::Describe(Schema<ModelPart>& schema) {
 
 const Mesh& ModelPart::MeshAt(int detail) const {
   Mesh& mesh = _meshes.at(detail);
-  if (mesh.vertices.empty()) mesh = Tessellate(*this, std::ldexp(kCoarsestTolerance, -detail));
+  if (mesh.vertices.empty())
+    mesh = Tessellate(*this, kCoarsestTolerance / std::exp2(static_cast<float>(detail) / 2));
   return mesh;
 }
 

@@ -27,8 +27,8 @@ struct ModelPart : Shape {
     Vec3 step{0};
   };
 
-  /// Meshes come in levels of detail, each twice as true to its shape as the one before.
-  static constexpr int kDetailLevels = 5;
+  /// Meshes come in levels of detail, whose tolerance halves with every second level.
+  static constexpr int kDetailLevels = 9;
   static constexpr float kCoarsestTolerance = 0.1F;
 
   static void Describe(Schema<ModelPart>& schema);

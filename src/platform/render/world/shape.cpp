@@ -17,7 +17,7 @@ constexpr int kFewestRoundSteps = 2;
 /// How many chords a quarter circle needs.
 int StepsFor(float radius, float tolerance) {
   const float angle = std::sqrt(8 * tolerance / std::max(radius, kTiny));
-  return std::clamp(static_cast<int>(std::ceil(kQuarterTurn / angle)), 1, kMostSteps);
+  return std::clamp(static_cast<int>(std::lround(kQuarterTurn / angle)), 1, kMostSteps);
 }
 
 /// A point of a flat outline: `normal` times a radius, from the corner that `side` picks.

@@ -13,7 +13,7 @@ namespace paws {
 namespace {
 
 /// How far a mesh may stray from its shape on the screen.
-constexpr float kTolerancePixels = 0.5F;
+constexpr float kTolerancePixels = 0.6F;
 /// A limb that has shrunk to less volume than this share of its own is not drawn.
 constexpr float kLeastVolume = 1e-6F;
 /// An outline lies this far behind its model, so that it shows only round the silhouette.
@@ -35,7 +35,8 @@ int DetailFor(const CameraView& view) {
   const float distance = std::max(view.position.y, 1.0F) / std::max(-view.forward.y, kLeastSlope);
   const float pixelsPerUnit =
       view.projection[1][1] * static_cast<float>(view.size.y) / 2 / distance;
-  const float level = std::log2(ModelPart::kCoarsestTolerance * pixelsPerUnit / kTolerancePixels);
+  const float level =
+      2 * std::log2(ModelPart::kCoarsestTolerance * pixelsPerUnit / kTolerancePixels);
   return static_cast<int>(std::clamp(std::round(level), 0.0F, ModelPart::kDetailLevels - 1.0F));
 }
 
