@@ -44,12 +44,20 @@ class Driver {
   void TapWhenReady(const Target& target, double seconds = kPatience);
   void Drag(const Target& from, const Target& to);
 
-  /// Holds the joystick for a while, and lets go. X is right and Y up; a length of 1 is all the way.
+  /// Holds the joystick for a while, and lets go. X is right and Y up; a length of 1 is all the
+  /// way.
   void Stick(Vec2 direction, double seconds);
   /// Pushes the joystick, taking hold of it if need be, and runs no frame. False when it is out of
   /// the pointer's reach.
   bool TryPushStick(Vec2 direction);
   void ReleaseStick();
+
+  /// Steers the player along a path to a place on the ground (X and Z), or to an object, which may
+  /// move. For a place inside furniture, its edge will do.
+  void Walk(Vec2 place, double seconds = kPatience);
+  void Walk(SceneObject& target, double seconds = kPatience);
+  /// To an object by "Name" or "Ancestor/Name"; an active one if there is one.
+  void Walk(std::string_view name, double seconds = kPatience);
 
   /// Draws a whole frame. The first call makes the OpenGL context.
   void Draw() { Offscreen().Draw(); }
@@ -60,6 +68,7 @@ class Driver {
   bool HasQuit() const { return !_run; }
 
  private:
+  void WalkTo(const std::function<Vec3()>& goal, double seconds);
   Display& Offscreen();
   void RequireRunning() const;
 

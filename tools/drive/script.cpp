@@ -53,9 +53,21 @@ constexpr ScriptCommand kCommands[] = {
        const double seconds = words.Seconds();
        return [=](Driver& driver, std::ostream&) { driver.Stick(direction, seconds); };
      }},
+    {"walk", "TARGET [SECONDS]",
+     "steer the player to a named object or to X,Z; 60 s at most by default",
+     [](Arguments& words) -> Deed {
+       if (const std::optional<Vec2> place = words.TryPair()) {
+         const double seconds = words.Seconds(Driver::kPatience);
+         return [=](Driver& driver, std::ostream&) { driver.Walk(*place, seconds); };
+       }
+       const std::string name = words.Text("TARGET");
+       const double seconds = words.Seconds(Driver::kPatience);
+       return [=](Driver& driver, std::ostream&) { driver.Walk(name, seconds); };
+     }},
     {"clock", "SECONDS", "move the UTC clock, either way",
      [](Arguments& words) -> Deed {
-       return [seconds = words.Number("SECONDS")](Driver&, std::ostream&) { Clock::Shift(seconds); };
+       return
+           [seconds = words.Number("SECONDS")](Driver&, std::ostream&) { Clock::Shift(seconds); };
      }},
     {"shot", "FILE.png", "save a screenshot",
      [](Arguments& words) -> Deed {
@@ -75,7 +87,8 @@ class ExceptionWatch {
   /// Throws if there has been one.
   void Check(std::string_view when) {
     const std::lock_guard lock(_mutex);
-    if (_first) throw DriveError(fmt::format("{}: an exception left a callback: {}", when, *_first));
+    if (_first)
+      throw DriveError(fmt::format("{}: an exception left a callback: {}", when, *_first));
   }
 
  private:
@@ -93,7 +106,8 @@ bool PlayLine(std::string_view line, Driver& driver, std::ostream& output) {
   if (words.AtEnd()) return true;
   const std::string name = words.Text("the command");
   const auto* command = std::ranges::find(kCommands, name, &ScriptCommand::name);
-  if (command == std::end(kCommands)) throw DriveError(fmt::format("there is no command \"{}\"", name));
+  if (command == std::end(kCommands))
+    throw DriveError(fmt::format("there is no command \"{}\"", name));
   const Deed deed = command->read(words);
   words.End();
   deed(driver, output);
@@ -104,10 +118,12 @@ bool PlayLine(std::string_view line, Driver& driver, std::ostream& output) {
 
 std::string ScriptHelp() {
   std::string help =
-      "A TARGET is a \"visible text\", an active object's \"Name\" or \"Ancestor/Name\", or X,Y in window\n"
+      "A TARGET is a \"visible text\", an active object's \"Name\" or \"Ancestor/Name\", or X,Y in "
+      "window\n"
       "pixels from the top left corner. A script has one command a line; # starts a comment.\n";
   for (const ScriptCommand& command : kCommands) {
-    help += fmt::format("\n  {:<26}{}", fmt::format("{} {}", command.name, command.arguments), command.purpose);
+    help += fmt::format("\n  {:<26}{}", fmt::format("{} {}", command.name, command.arguments),
+                        command.purpose);
   }
   return help;
 }
@@ -119,7 +135,8 @@ void PlayScript(const DriverOptions& options, std::istream& script, std::ostream
 
   bool goesOn = true;
   std::string line;
-  for (int number = 1; goesOn && !Process::WasAskedToStop() && std::getline(script, line); ++number) {
+  for (int number = 1; goesOn && !Process::WasAskedToStop() && std::getline(script, line);
+       ++number) {
     const std::string place = fmt::format("line {} ({})", number, line);
     try {
       goesOn = PlayLine(line, driver, output);

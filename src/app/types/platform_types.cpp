@@ -2,7 +2,13 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/content/type_registry.h"
+#include "platform/navigation/nav_area.h"
+#include "platform/navigation/nav_mesh_agent.h"
+#include "platform/navigation/nav_mesh_controller.h"
 #include "platform/particles/particle_system.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/hinged_leaf.h"
+#include "platform/physics/spin_body.h"
 #include "platform/render/camera.h"
 #include "platform/render/virtual_camera.h"
 #include "platform/render/world/model.h"
@@ -15,9 +21,10 @@ void RegisterPlatformTypes() {
   TypeRegistry::Add<Animator, AnimatorController>();
 
   TypeRegistry::Add<AudioSource>();
-  TypeRegistry::Add<Camera, VirtualCamera, CameraBrain>();
   TypeRegistry::Add<Model, Material, ModelRenderer, Outline, SpriteRenderer>();
   TypeRegistry::Add<Camera, VirtualCamera, CameraBrain, ParticleSystem>();
+  TypeRegistry::Add<Collider, HingedLeaf, SpinBody>();
+  TypeRegistry::Add<NavFloor, NavObstacle, NavMeshSurface, NavMeshAgent>();
 }
 
 }  // namespace paws

@@ -7,6 +7,7 @@ namespace paws {
 
 void Collider::Describe(Schema<Collider>& schema) {
   schema.Field("isTrigger", &Collider::_isTrigger);
+  schema.Field("reportsTo", &Collider::_reportsTo);
   schema.Field("radius", &Collider::_radius).Positive();
   schema.Field("size", &Collider::_size).AtLeast(0.1);
   schema.Field("center", &Collider::_center);

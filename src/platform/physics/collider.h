@@ -25,6 +25,10 @@ class Collider final : public Component {
   void OnEnabled() override;
   void OnDisabled() override;
 
+  SceneObject& Audience() const { return _reportsTo ? *_reportsTo : Object(); }
+
+  /// Whose listeners hear of it instead of its own object's, for someone who has two colliders.
+  Ref<SceneObject> _reportsTo;
   bool _isTrigger = false;
   float _radius = 0;  ///< A box has none.
   Vec2 _size{1};

@@ -162,12 +162,12 @@ void PhysicsWorld::EndContact(b2Contact* contact) {
 void PhysicsWorld::ReportEnter(uint64_t listeningId, uint64_t otherId) {
   // Any listener may take either side away, so both are looked up afresh for each.
   for (size_t index = 0; _shapes.contains(listeningId) && _shapes.contains(otherId); ++index) {
-    const SceneObject& object = _shapes.at(listeningId).collider->Object();
-    if (index >= object.Components().size()) return;
+    const SceneObject& object = _shapes.at(listeningId).collider->Audience();
+    Collider& other = *_shapes.at(otherId).collider;
+    if (index >= object.Components().size() || &other.Audience() == &object) return;
     Component* component = object.Components()[index].get();
     auto* listener = dynamic_cast<TriggerListener*>(component);
     if (listener == nullptr) continue;
-    Collider& other = *_shapes.at(otherId).collider;
     _visits.push_back({{listeningId, otherId}, component, &other});
     Guarded(&object, [&] { listener->OnTriggerEnter(other); });
   }

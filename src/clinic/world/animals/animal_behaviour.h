@@ -28,11 +28,12 @@ class AnimalBehaviour final : public Character {
 
   /// Begins a new life, healthy and about to be carried in.
   void Initialise(const Animal& animal, Zone& zone, AnimalSpawner& animalSpawner);
-  /// For the visitor who has taken it away for good.
+  /// Ends its life: it goes back to its pool.
   void PutAway();
 
   const Animal& GetAnimal() const { return *_animal; }
   AnimalType Type() const;
+  bool IsOneOf(std::span<const AnimalType> types) const;
   AnimalSpawner& Spawner() const { return *_animalSpawner; }
   AnimalState State() const { return _machine->CurrentState(); }
   float GetCarryingHeight() const;

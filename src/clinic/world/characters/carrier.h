@@ -26,6 +26,8 @@ class Carrier : public Character, public IAnimalCarrying, public IItemCarrying {
   /// Throws them all onto the floor nearby.
   void DropAnimals(bool disableHands);
   int CarryingAnimalsAmount() const { return static_cast<int>(_animals.size()); }
+  /// No animal is still flying into its hands.
+  bool IsLoadSettled() const;
 
   bool HasItem(ItemType type) const override;
   bool HasFreeSpace() const override { return CarryingItemsAmount() < _maxItemsAmount; }
@@ -44,6 +46,8 @@ class Carrier : public Character, public IAnimalCarrying, public IItemCarrying {
   const ItemStorageCase& StackItem(Item& item, float growSeconds);
   /// Closes the gaps in the stack, and moves it to the present container.
   void Regroup();
+  /// Gives everything that it carries back to the pools.
+  void PutLoadAway();
   /// After something was taken up, or the last thing handed over.
   virtual void OnLoadChanged() {}
 

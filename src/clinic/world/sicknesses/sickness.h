@@ -18,7 +18,7 @@ class Sickness {
   struct AnimalBehaviourCase {
     static void Describe(Schema<AnimalBehaviourCase>& schema);
 
-    AnimalType animalType = AnimalType::Dog;
+    std::vector<AnimalType> animalTypes;
     ObjectPool sicknessBehaviours;
   };
 

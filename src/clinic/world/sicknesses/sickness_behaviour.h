@@ -18,7 +18,7 @@ class SicknessBehaviour : public Component {
 
   float ExtraCarryingHeight() const { return _extraCarryingHeight; }
 
-  /// The look must be under the animal by now, so that whatever it wears sits on the animal.
+  /// Moves onto the animal, with whatever it wears.
   virtual void Activate(AnimalBehaviour& animal);
   /// Plays the cure particle and goes back to the pool.
   virtual void DisableSickness();

@@ -29,6 +29,7 @@ class AnimalSpawner final : public Component {
   void Initialise(Zone& zone);
   Zone& GetZone() const { return *_zone; }
 
+  Vec3 WalkingZoneCenter() const { return GetTransform().Position() + _walkingZoneCenter; }
   /// A point of the box in which animals wander.
   Vec3 GetRandomPositionWalkPosition() const;
   /// A point of the box in which visitors set animals down.

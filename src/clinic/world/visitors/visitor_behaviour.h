@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "clinic/world/characters/carrying.h"
 #include "clinic/world/characters/character.h"
 #include "clinic/world/visitors/visitor_states.h"
@@ -31,7 +33,7 @@ class VisitorBehaviour final : public Character, public IAnimalCarrying, public 
   /// Walks there, or as near as it can get, and then calls back.
   void SetTargetPosition(Vec3 target, Delegate<> callback);
   void StopMovement();
-  /// Plays the clip in whose course the animal leaves its hands.
+  /// Plays the clip in whose course the animal leaves its hands, and stands until it has landed.
   void PlaceAnimalOnGround();
   void OnPlaceAnimation();
 
@@ -60,7 +62,8 @@ class VisitorBehaviour final : public Character, public IAnimalCarrying, public 
   Ref<AnimalBehaviour> _carryingAnimal;
   Vec3 _spawnPosition{0};
   Vec3 _placePosition{0};
-  bool _isMoving = false;
+  std::optional<Vec3> _movementTarget;
+  bool _isSettingDown = false;
   Delegate<> _movementCallback;
   Hands _hands;
   std::unique_ptr<VisitorStateMachineController> _machine;
