@@ -20,7 +20,6 @@
 namespace paws {
 namespace {
 
-constexpr double kPressSeconds = 0.05;
 constexpr int kDragFrames = 15;  // too long to be taken for a tap
 
 int64_t Frames(double seconds) { return std::llround(seconds / MainLoop::kFrameSeconds); }
@@ -82,7 +81,7 @@ void Driver::Tap(const Target& target) {
   const Vec2 point = target.ScreenPoint();
   if (!target.IsReady()) Log::Warning("Tapping {}, which is covered or disabled", target.Describe());
   Pointer::Press(point);
-  Wait(kPressSeconds);
+  Wait(MainLoop::kFrameSeconds);
   Pointer::Release(point);
   Wait(MainLoop::kFrameSeconds);
 }

@@ -47,6 +47,30 @@ int RasterSize(float pixels) {
   return static_cast<int>((size + step - 1) / step * step);
 }
 
+/// A column or a row of a nine-sliced picture.
+struct Slice {
+  float from;
+  float to;
+  float uvFrom;
+  float uvTo;
+};
+
+/// The three slices between `edges` along one axis, cut to the range `limit`.
+std::array<Slice, 3> Slices(const std::array<float, 4>& edges, float uvLow, float uvHigh, float texel, Vec2 limit) {
+  // The middle keeps a texel away from the border, whose colour stretching would smear across it.
+  const float inset = std::min(texel, (uvHigh - uvLow) / 2);
+  std::array<Slice, 3> slices{{{edges[0], edges[1], 0, uvLow},
+                               {edges[1], edges[2], uvLow > 0 ? uvLow + inset : 0, uvHigh < 1 ? uvHigh - inset : 1},
+                               {edges[2], edges[3], uvHigh, 1}}};
+  for (Slice& slice : slices) {
+    if (slice.from >= slice.to) continue;
+    const Vec2 shown(std::max(slice.from, limit[0]), std::min(slice.to, limit[1]));
+    const Vec2 uv = glm::mix(Vec2(slice.uvFrom), Vec2(slice.uvTo), (shown - slice.from) / (slice.to - slice.from));
+    slice = {shown[0], shown[1], uv[0], uv[1]};
+  }
+  return slices;
+}
+
 }  // namespace
 
 DrawList::DrawList(Atlas& atlas, FlatMesh& mesh, const CameraView& view, float unitScale)
@@ -132,24 +156,23 @@ void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Color& co
   const bool hasBorder = low + high != Vec2(0);
   const AtlasRegion* region = Region(sprite, hasBorder ? sprite.Size() * scale : size);
   const Vec2 natural = sprite ? sprite.Size() : Vec2(1);
-  const std::array lines{rect.min, rect.min + low * scale, rect.max - high * scale, rect.max};
-  const std::array uvLines{Vec2(0), low / natural, 1.0F - high / natural, Vec2(1)};
+  const Vec2 texel = region != nullptr ? 1.0F / Vec2(region->size) : Vec2(0);
   const Rect limit = visible.value_or(rect);
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      const Rect cell{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
-      const Rect shown{glm::max(cell.min, limit.min), glm::min(cell.max, limit.max)};
-      if (shown.min.x >= shown.max.x || shown.min.y >= shown.max.y) continue;
-      if (row == 1 && column == 1 && region != nullptr && region->centre) {
-        AddQuad(shown, nullptr, kWholeSprite, Tinted(color, *region->centre));
-        continue;
+  const auto slices = [&](int axis) {
+    const std::array<float, 4> edges{rect.min[axis], rect.min[axis] + low[axis] * scale, rect.max[axis] - high[axis] * scale, rect.max[axis]};
+    return Slices(edges, low[axis] / natural[axis], 1 - high[axis] / natural[axis], texel[axis], {limit.min[axis], limit.max[axis]});
+  };
+  const std::array<Slice, 3> columns = slices(0);
+  const std::array<Slice, 3> rows = slices(1);
+  for (const Slice& row : rows) {
+    for (const Slice& column : columns) {
+      if (column.from >= column.to || row.from >= row.to) continue;
+      const Rect cell{{column.from, row.from}, {column.to, row.to}};
+      if (&row == &rows[1] && &column == &columns[1] && region != nullptr && region->centre) {
+        AddQuad(cell, nullptr, kWholeSprite, Tinted(color, *region->centre));
+      } else {
+        AddQuad(cell, region, {{column.uvFrom, row.uvFrom}, {column.uvTo, row.uvTo}}, color);
       }
-      const auto uv = [&](Vec2 point) {
-        return glm::mix(Vec2(uvLines[column].x, uvLines[row].y),
-                        Vec2(uvLines[column + 1].x, uvLines[row + 1].y),
-                        (point - cell.min) / (cell.max - cell.min));
-      };
-      AddQuad(shown, region, {uv(shown.min), uv(shown.max)}, color);
     }
   }
 }

@@ -40,6 +40,7 @@ TEST_F(Script, TapsDragsAndDumpsWhatThePlayerSees) {
       until "Last" 2
       tap 270,210
       until "Gift/Close"
+      wait 1
       dump
       quit
       never read)");
