@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "platform/host/frame_pacer.h"
 #include "platform/host/process.h"
@@ -43,9 +44,20 @@ const char* DesktopDrivers() {
       "There is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
+/// A software rasteriser takes and frees megabytes in every frame. Left to itself, the allocator
+/// hands them back to the system each time, and faulting them in again costs milliseconds.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+  mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
+#endif
+}
+
 class Video {
  public:
   explicit Video(const char* drivers) {
+    KeepFreedMemory();
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

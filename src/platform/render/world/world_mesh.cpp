@@ -22,7 +22,7 @@ constexpr int kShadowCorners = 20;
 /// Corners of a shadow that are nearer each other than this are drawn as one.
 constexpr float kLeastShadowEdge = 0.14F;
 
-std::array<uint8_t, 4> Pack(Vec3 rgb, float alpha) {
+inline std::array<uint8_t, 4> Pack(Vec3 rgb, float alpha) {
   const Vec4 bytes = glm::min(Vec4(rgb, alpha), 1.0F) * 255.0F + 0.5F;
   return {static_cast<uint8_t>(bytes.r), static_cast<uint8_t>(bytes.g),
           static_cast<uint8_t>(bytes.b), static_cast<uint8_t>(bytes.a)};
@@ -127,32 +127,43 @@ void WorldMesh::AddSorted(std::vector<Placed>& pieces, Indices& indices) {
   pieces.clear();
 }
 
-void WorldMesh::AddSurface(const Placed& piece, Indices& indices) {
+template <class MakeVertex>
+void WorldMesh::AddFacing(const Placed& piece, Indices& indices, MakeVertex makeVertex) {
+  constexpr uint32_t kUnused = UINT32_MAX;
   const Mesh& mesh = piece.part->MeshAt(_detail);
-  AddFacing(mesh, piece.toWorld, indices);
+  const Vec4 eye(glm::inverse(glm::mat3(piece.toWorld)) * (_eye - Vec3(piece.toWorld[3])), 1);
+  _added.assign(mesh.vertices.size(), kUnused);
+  for (const Mesh::Triangle& triangle : mesh.triangles) {
+    if (glm::dot(triangle.plane, eye) <= 0) continue;
+    for (const uint32_t corner : triangle.corners) {
+      if (_added[corner] == kUnused) {
+        _added[corner] = static_cast<uint32_t>(_vertices.size());
+        _vertices.push_back(makeVertex(mesh.vertices[corner]));
+      }
+      indices.push_back(_added[corner]);
+    }
+  }
+}
 
+void WorldMesh::AddSurface(const Placed& piece, Indices& indices) {
   const glm::mat3 axes(piece.toWorld);
   const Vec3 origin = piece.toWorld[3];
   const glm::mat3 turnNormals = glm::inverseTranspose(axes);
   const Vec3 lit = piece.color.ToVec4();
   const Vec3 shade = piece.part->glow ? lit : sunlight::Shade(lit);
-  for (const Mesh::Vertex& vertex : mesh.vertices) {
+  AddFacing(piece, indices, [&](const Mesh::Vertex& vertex) -> WorldVertex {
     const float exposure = sunlight::Exposure(glm::normalize(turnNormals * vertex.normal));
-    _vertices.push_back(
-        {origin + axes * vertex.position, Pack(glm::mix(shade, lit, exposure), piece.color.a)});
-  }
+    return {origin + axes * vertex.position, Pack(glm::mix(shade, lit, exposure), piece.color.a)};
+  });
 }
 
 void WorldMesh::AddOutline(const Placed& piece, Color color, float width) {
-  const Mesh& mesh = piece.part->MeshAt(_detail);
-  AddFacing(mesh, piece.toWorld, _solids);
-
   const float setBack = 1 + kOutlineSetBack / glm::distance(Vec3(piece.toWorld[3]), _eye);
   const std::array<uint8_t, 4> bytes = Pack(color.ToVec4(), 1);
-  for (const Mesh::Vertex& vertex : mesh.vertices) {
+  AddFacing(piece, _solids, [&](const Mesh::Vertex& vertex) -> WorldVertex {
     const Vec3 swollen = piece.toWorld * Vec4(vertex.position + vertex.normal * width, 1);
-    _vertices.push_back({_eye + (swollen - _eye) * setBack, bytes});
-  }
+    return {_eye + (swollen - _eye) * setBack, bytes};
+  });
 }
 
 // Every shape is convex, or is taken to be, so its shadow is a fan through its farthest points.
@@ -168,15 +179,6 @@ void WorldMesh::AddShadow(const Placed& piece) {
       continue;
     _vertices.push_back({corner, bytes});
     if (next >= first + 2) _shadows.insert(_shadows.end(), {first, next - 1, next});
-  }
-}
-
-void WorldMesh::AddFacing(const Mesh& mesh, const Mat4& toWorld, Indices& indices) const {
-  const Vec4 eye(glm::inverse(glm::mat3(toWorld)) * (_eye - Vec3(toWorld[3])), 1);
-  const auto first = static_cast<uint32_t>(_vertices.size());
-  for (const Mesh::Triangle& triangle : mesh.triangles) {
-    if (glm::dot(triangle.plane, eye) <= 0) continue;
-    for (const uint32_t corner : triangle.corners) indices.push_back(first + corner);
   }
 }
 

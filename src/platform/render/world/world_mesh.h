@@ -58,8 +58,9 @@ class WorldMesh {
   void AddSurface(const Placed& piece, Indices& indices);
   void AddOutline(const Placed& piece, Color color, float width);
   void AddShadow(const Placed& piece);
-  /// The triangles of `mesh` that face the eye, for the vertices that are added next.
-  void AddFacing(const Mesh& mesh, const Mat4& toWorld, Indices& indices) const;
+  /// Adds the triangles that face the eye, with what `makeVertex` makes of their corners.
+  template <class MakeVertex>
+  void AddFacing(const Placed& piece, Indices& indices, MakeVertex makeVertex);
   Indices& WaterOf(const Material& material);
 
   Vec3 _eye{0};
@@ -70,6 +71,8 @@ class WorldMesh {
   Indices _solids;
   std::vector<Water> _waters;
   Indices _translucent;
+  /// Where each vertex of the piece being added has gone.
+  Indices _added;
   std::vector<Placed> _groundPieces;
   std::vector<Placed> _translucentPieces;
 };

@@ -138,7 +138,7 @@ TEST(Model, MisspeltColoursAndMissingJointsAreReported) {
 
   const test::ExpectExceptions log;
   test::Build(R"({"ModelRenderer": {"model": "Models/Furniture/Dispenser"}})");
-  EXPECT_EQ(log.Count(LogLevel::Error, "needs a joint \"Flap\""), 1);
+  EXPECT_EQ(log.Count(LogLevel::Exception, "needs a joint \"Flap\""), 1);
 }
 
 }  // namespace
