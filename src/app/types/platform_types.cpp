@@ -14,6 +14,7 @@
 #include "platform/render/world/model.h"
 #include "platform/render/world/outline.h"
 #include "platform/render/world/sprite_renderer.h"
+#include "platform/services/local/service_card.h"
 
 namespace paws {
 
@@ -21,6 +22,8 @@ void RegisterPlatformTypes() {
   TypeRegistry::Add<Animator, AnimatorController>();
 
   TypeRegistry::Add<AudioSource>();
+  TypeRegistry::Add<AudioSource, ServiceCard>();
+  TypeRegistry::Add<Camera, VirtualCamera, CameraBrain>();
   TypeRegistry::Add<Model, Material, ModelRenderer, Outline, SpriteRenderer>();
   TypeRegistry::Add<Camera, VirtualCamera, CameraBrain, ParticleSystem>();
   TypeRegistry::Add<Collider, HingedLeaf, SpinBody>();

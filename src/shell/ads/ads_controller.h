@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
-#include "platform/services/ad_position.h"
+#include "platform/services/advertising.h"
 #include "shell/ads/device_limits.h"
 #include "shell/ads/remote_config_ads_data.h"
 
@@ -31,7 +31,6 @@ class AdsController final : public Component {
   bool AdAvailability() const;
   /// Advertisements are available, and the remote switch of this kind is on.
   bool IsSwitchedOn(AdKind kind) const;
-  bool IsAdmobInitialized() const { return _isAdmobInitialized; }
   const DeviceLimits& Limits() const { return _limits; }
 
   void ShowOpenApp();
@@ -52,7 +51,7 @@ class AdsController final : public Component {
   /// The same for a routine to await: it ends when the overlay is gone, or at once if the kind
   /// (`Interstitial` or `Interstitial_Campaign`) is not switched on.
   Routine InterstitialBreak(AdKind kind);
-  bool IsLoadingScreenActive() const { return _loadingScreen->ActiveSelf(); }
+  bool IsLoadingScreenActive() const;
 
   /// What a rewarded button does. `reward` is called once, if the advertisement is watched to its
   /// end; when there is none to watch, the player is told so.
@@ -90,7 +89,9 @@ class AdsController final : public Component {
   void OnDisabled() override;
 
   void Initialize();
+  void OnConsentGathered(const ServiceError& error);
   void InitializeNetwork();
+  void OnNetworkInitialized(const IAdNetwork::Status& status);
   Routine RequestFirstAds();
   Routine WatchConnection();
   Routine DelayedInterstitial(AdKind kind);
@@ -120,15 +121,11 @@ class AdsController final : public Component {
   Ref<SceneObject> _cpBannerAd;
   Ref<SceneObject> _cpNativeAd;
   Ref<SceneObject> _cpInterstitalAd;
-  Ref<SceneObject> _openAppLoadingScreen;
-  Ref<SceneObject> _loadingScreen;
-  Ref<SceneObject> _rewardedLoading;
   Ref<SceneObject> _rewardNoti;
   Ref<SceneObject> _internetWarningPannel;
   Ref<VersionUpdater> _updateVersionPannel;
 
   bool _isAdmobInitialized = false;
-  bool _isDeviceExculded = false;
   RoutineHandle _connectionWatch;
 };
 

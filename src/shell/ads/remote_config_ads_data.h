@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,7 @@ struct BannerCpData : CpAd {
   static void Describe(Schema<BannerCpData>& schema);
 
   Sprite adbg;
-  Sprite icon1;
-  Sprite icon2;
-  Sprite icon3;
+  std::array<Sprite, 3> icons;
   std::string adPackageName;
 };
 
@@ -76,16 +75,18 @@ class RemoteConfigAdsData final : public Asset {
   void UpdateRemoteData(const IRemoteConfig& remote);
 
  private:
+  struct Panel {
+    static void Describe(Schema<Panel>& schema);
+
+    std::vector<CpAd> switches;
+    std::vector<BannerCpData> titles;
+  };
+
   /// Gives each promoted title the state of its switch.
   void AllCPAdStatus();
 
   std::vector<AdmobAd> _admobAd;
-  std::vector<CpAd> _bannerCPAds;
-  std::vector<CpAd> _nativeCPAds;
-  std::vector<CpAd> _interstitialCPAds;
-  std::vector<BannerCpData> _bannerCpData;
-  std::vector<BannerCpData> _bannerNativeCpData;
-  std::vector<BannerCpData> _interstitialCpData;
+  std::array<Panel, 3> _panels;  // in the order of `CpPanel`
   std::string _isUpdateVersionUsed;
   bool _isInternetWarningUsed = false;
 };

@@ -21,6 +21,7 @@ class FirebaseHandler final : public SceneObjectSingleton<FirebaseHandler> {
   void OnEnabled() override;
   void OnDisabled() override;
   void InitilizedFirebase();
+  void OnDependenciesChecked(int status);
 
   OnFirebaseAdded* _firebaseAddedEvent = nullptr;
   OnFirebaseRemoteConfigAdded* _firebaseRemoteConfigAddedEvent = nullptr;

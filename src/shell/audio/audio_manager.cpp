@@ -33,6 +33,7 @@ void AudioManager::Describe(Schema<AudioManager>& schema) {
   schema.Operation("Reward", &AudioManager::Reward);
   schema.Operation("Play", &AudioManager::Play);
   schema.Operation("TableUnlock", &AudioManager::TableUnlock);
+  schema.Operation("SkipCharging", &AudioManager::SkipCharging);
   schema.Operation("CollectMoney", &AudioManager::CollectMoney);
   schema.Operation("PickCash", &AudioManager::PickCash);
 }

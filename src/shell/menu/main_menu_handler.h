@@ -76,12 +76,12 @@ class MainMenuHandler final : public Component {
   void OpenStore(bool coins);
   void ShowRewardTab(bool generators);
 
+  void ShowMenu();
   Routine PlayRoutine();
   Routine PuzzleRoutine();
   void ShowLoadingBar();
   void SetAfterLoading(Action action);
   void OnLoadingComplete(float alphaOfGameCanvas);
-  void OnPuzzleSceneLoad();
   void OnGameSceneLoad();
   void SetCanvasesActive(bool active);
   /// The game canvas takes taps even while it cannot be seen.

@@ -1,0 +1,30 @@
+#include "shell/rewards/reward_list.h"
+
+#include "framework/messages/message_bus.h"
+#include "merge/model/configs/configs_service.h"
+#include "merge/model/messages.h"
+#include "merge/model/player/elements_stock_service.h"
+
+namespace paws::shell {
+
+void RewardList::Add(const merge::ElementConfig& element) {
+  _elementsReward.push_back(&element);
+  _notYetInStock.push_back(&element);
+}
+
+void RewardList::LoadData() {
+  auto* stock = DiContainer::Get<merge::IElementsStockService>();
+  const auto* configs = DiContainer::Get<merge::IConfigsService>();
+  const auto won = std::exchange(_notYetInStock, {});
+  for (const merge::ElementConfig* element : won) stock->Add(element);
+
+  _elementsReward.clear();
+  if (const merge::ElementsStockData data = stock->GetData(); data.elements) {
+    for (const std::string& id : *data.elements) {
+      if (const auto* element = configs->GetConfig(id)) _elementsReward.push_back(element);
+    }
+  }
+  if (!won.empty()) DiContainer::Get<IMessageBus>()->Fire<merge::UpdateStockMessage>();
+}
+
+}  // namespace paws::shell
