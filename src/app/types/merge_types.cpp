@@ -1,8 +1,16 @@
 #include "app/types/types.h"
+#include "merge/model/configs/game_configs.h"
+#include "merge/model/messages.h"
 #include "platform/content/type_registry.h"
 
 namespace paws {
 
-void RegisterMergeTypes() { TypeRegistry::Add<>(); }
+void RegisterMergeTypes() {
+  using namespace merge;
+  DefineMessages();
+  TypeRegistry::Add<ElementConfig, EvolutionData, SchemeObject>();
+  TypeRegistry::Add<ConfigsContainer, GameConfig, LevelConfig, LevelUpConfig, InventoryConfig>();
+  TypeRegistry::Add<GameIconsConfig, HintsConfig>();
+}
 
 }  // namespace paws

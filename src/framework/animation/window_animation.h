@@ -49,6 +49,8 @@ class WindowAnimatorAnimationController final : public Component,
   void CloseWindow() override;
 
  private:
+  void Trigger(std::string_view trigger, std::string_view overtaken);
+
   std::string _openTrigger = "Open";
   std::string _closeTrigger = "Close";
 };

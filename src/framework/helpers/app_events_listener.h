@@ -29,6 +29,8 @@ class AppEventsListener final : public Component {
   static void UnsubscribeFromUpdate(IAppUpdateHandler& handler);
   static void UnsubscribeFromApplicationQuit(IAppQuitHandler& handler);
 
+  static int UpdateHandlerCount();
+
  private:
   void OnUpdate() override;
   void OnApplicationQuit() override;

@@ -42,6 +42,7 @@ class WindowBase : public View, public IWindow, public IWindowAnimationListener 
 
  private:
   IWindowAnimationController& AnimationController();
+  void ListenToButtons(bool listen);
   void OnCloseClicked() { initiateCloseEvent.Raise(); }
 
   Ref<Button> _closeButton;

@@ -15,7 +15,7 @@ class BlackoutComponent final : public Component {
   void SetLayer(std::string_view layer);
 };
 
-/// Makes windows from templates. Each operation returns null when its template is missing.
+/// Makes windows from templates. The root and the blackout are null when theirs is missing.
 class IWindowFactory {
  public:
   virtual ~IWindowFactory() = default;
@@ -23,7 +23,7 @@ class IWindowFactory {
   /// A new canvas for windows, drawn through the main camera.
   virtual SceneObject* GetRoot() = 0;
   virtual BlackoutComponent* GetBlackout(SceneObject* parent) = 0;
-  /// An inactive window, whose view owns the presenter.
+  /// An inactive window, whose view owns the presenter; null for an empty `info`.
   virtual IWindowPresenter* CreateWindow(const WindowCreateInfo& info, SceneObject* parent,
                                          const IWindowArgs* args) = 0;
 };

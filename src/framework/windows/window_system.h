@@ -66,6 +66,7 @@ class WindowsSystem final : public Tracked,
   /// Logs an error and returns the end when the window's layer is not configured.
   LayerIterator FindLayer(const IWindowPresenter& presenter);
   void Cover(Layer& layer, bool closePrevious, ICommandManager& batch);
+  /// Null stands for the windows that were destroyed from outside.
   void Forget(Layer& layer, const IWindowPresenter* presenter);
   void AddToQueue(std::shared_ptr<ICommandManager> batch);
   void OnBatchFinished(ICommandManager& batch);

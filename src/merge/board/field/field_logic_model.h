@@ -15,6 +15,10 @@ struct FieldLogicModel {
   /// Null for an empty cell.
   FieldElementPtr ElementAt(GridPoint point) const;
   bool Contains(GridPoint point) const;
+  /// Whether that very element is still on the board.
+  bool Holds(const FieldElementPtr& element) const {
+    return ElementAt(element->Point()) == element;
+  }
   /// The world position of an element on that cell; zero when there is no such cell.
   Vec3 GetPosition(GridPoint fromPoint) const;
 

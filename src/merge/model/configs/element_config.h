@@ -36,6 +36,7 @@ struct EvolutionData final : Asset {
   bool operator==(const EvolutionData& other) const { return id == other.id; }
   /// The element's step, from 0; nothing when it is not in the chain.
   std::optional<int> IndexOf(const ElementConfig* element) const;
+  bool Contains(const ElementConfig* element) const { return IndexOf(element).has_value(); }
 
   /// The GUID by which saves name it.
   std::string id;

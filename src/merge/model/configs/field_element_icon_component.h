@@ -13,14 +13,12 @@ class ElementConfig;
 /// The picture of an element, which fills its parent but for a margin and takes no taps.
 class FieldElementIconComponent final : public Component {
  public:
-  static void Describe(Schema<FieldElementIconComponent>& schema);
   /// A new icon of `config`, as the last child of `parent`.
   static FieldElementIconComponent& Create(const ElementConfig& config, SceneObject* parent);
 
   Image& GetImage() const;
 
  private:
-  void OnCreated() override;
   void OnStarted() override;
 
   Ref<Image> _image;

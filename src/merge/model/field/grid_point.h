@@ -17,6 +17,7 @@ struct GridPoint {
   static constexpr GridPoint Create(int row, int column) { return {row, column}; }
 
   auto operator<=>(const GridPoint&) const = default;
+  bool IsWithin(int rows, int columns) const { return x >= 0 && x < rows && y >= 0 && y < columns; }
   std::string ToString() const;
   void Fields(RecordFields& field);
 

@@ -52,6 +52,7 @@ class EvolutionsService final : public IEvolutionsService {
   int GetEvolutionProgress(std::string_view evolutionId) const override;
 
  private:
+  void StartEveryChain();
   void SetProgress(const std::string& evolutionId, int progress);
 
   IConfigsService* _configsService = nullptr;

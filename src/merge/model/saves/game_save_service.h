@@ -17,6 +17,9 @@ class IGameSaveService {
   virtual ~IGameSaveService() = default;
   /// Says that a part changed. The policy decides when to write it.
   virtual void Save(GameSaveType saveType) = 0;
+  /// Writes everything queued before it returns, after the writes under way. False when a write
+  /// failed, or the game has not loaded yet.
+  virtual bool Flush() = 0;
 };
 
 }  // namespace paws::merge

@@ -1,0 +1,116 @@
+#include "framework/di/di_container.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/scene/main_loop.h"
+
+namespace paws {
+namespace {
+
+struct Binding {
+  std::string key;
+  DiHandler* handler;
+  void* (*cast)(void*);
+};
+
+struct TypeBindings {
+  std::type_index type;
+  std::vector<Binding> bindings;
+};
+
+struct Registry {
+  std::vector<std::unique_ptr<DiHandler>> handlers;
+  /// Those of the last `Clear`, which components on their way out may still call.
+  std::vector<std::unique_ptr<DiHandler>> retired;
+  std::vector<TypeBindings> types;
+  std::vector<IUpdatable*> updatables;
+};
+
+/// Never destroyed: its services would outlive the statics they use.
+Registry& State() {
+  static Registry* const registry = std::make_unique<Registry>().release();
+  return *registry;
+}
+
+std::vector<Binding>* BindingsOf(const std::type_info& type) {
+  auto& types = State().types;
+  const auto found = std::ranges::find(types, std::type_index(type), &TypeBindings::type);
+  return found == types.end() ? nullptr : &found->bindings;
+}
+
+const Binding* FindBinding(const std::type_info& type, std::string_view key) {
+  const auto* bindings = BindingsOf(type);
+  if (bindings == nullptr) return nullptr;
+  const auto found = std::ranges::find(*bindings, key, &Binding::key);
+  return found == bindings->end() ? nullptr : &*found;
+}
+
+/// In binding order; a handler comes once for each type it is bound under.
+std::vector<DiHandler*> BoundHandlers() {
+  std::vector<DiHandler*> handlers;
+  for (const TypeBindings& type : State().types) {
+    for (const Binding& binding : type.bindings) handlers.push_back(binding.handler);
+  }
+  return handlers;
+}
+
+}  // namespace
+
+DiHandler& DiContainer::AddHandler() {
+  return *State().handlers.emplace_back(std::make_unique<DiHandler>());
+}
+
+void DiContainer::Bind(const std::type_info& type, const std::type_info& implementation,
+                       DiHandler& handler, std::string_view key, Cast cast) {
+  if (FindBinding(type, key) != nullptr) {
+    throw std::logic_error(fmt::format("Container already has dependency with key '{}': {} -> {}",
+                                       key, TypeName(type), TypeName(implementation)));
+  }
+  if (BindingsOf(type) == nullptr) State().types.push_back({type, {}});
+  BindingsOf(type)->push_back({std::string(key), &handler, cast});
+}
+
+void* DiContainer::Get(const std::type_info& type, std::string_view key) {
+  const Binding* binding = FindBinding(type, key);
+  if (binding == nullptr) {
+    Log::Error("Bindings for {} were not found", TypeName(type));
+    return nullptr;
+  }
+  const Cast cast = binding->cast;
+  return cast(binding->handler->Setup());
+}
+
+void DiContainer::Drop(const std::type_info& type, std::string_view key) {
+  if (auto* bindings = BindingsOf(type)) {
+    std::erase_if(*bindings, [key](const Binding& binding) { return binding.key == key; });
+  } else {
+    Log::Warning("Binding for {} was not found", TypeName(type));
+  }
+}
+
+void DiContainer::AddUpdatable(IUpdatable& updatable) { State().updatables.push_back(&updatable); }
+
+void DiContainer::PostProcess() {
+  for (DiHandler* handler : BoundHandlers()) handler->Setup();
+}
+
+void DiContainer::Update() {
+  const auto& updatables = State().updatables;
+  for (size_t i = 0; i < updatables.size(); ++i) updatables[i]->Update();
+}
+
+void DiContainer::Clear() {
+  // One failure must not cost a later service, such as the save policy, its last word.
+  for (DiHandler* handler : BoundHandlers()) Guarded(nullptr, [handler] { handler->Dispose(); });
+  Registry& state = State();
+  state.types.clear();
+  state.updatables.clear();
+  state.retired = std::exchange(state.handlers, {});
+}
+
+}  // namespace paws

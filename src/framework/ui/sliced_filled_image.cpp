@@ -1,0 +1,83 @@
+#include "framework/ui/sliced_filled_image.h"
+
+#include "platform/content/schema.h"
+#include "platform/render/draw_list.h"
+
+namespace paws {
+namespace {
+
+constexpr float kLeastFill = 0.001F;
+
+}  // namespace
+
+void SlicedFilledImage::Describe(Schema<SlicedFilledImage>& schema) {
+  schema.Extends<Graphic>();
+  schema.Field("sprite", &SlicedFilledImage::_sprite);
+  schema.Field("fillDirection", &SlicedFilledImage::_fillDirection);
+  schema.Field("fillAmount", &SlicedFilledImage::_fillAmount).AtLeast(0).AtMost(1);
+  schema.Field("fillCenter", &SlicedFilledImage::_fillCenter);
+  schema.Field("pixelsPerUnitMultiplier", &SlicedFilledImage::_pixelsPerUnitMultiplier)
+      .AtLeast(0.01);
+}
+
+Vec2 SlicedFilledImage::PreferredSize() const {
+  const SpriteBorder border = ActiveSprite().Border();
+  return Vec2(border.left + border.right, border.bottom + border.top) / _pixelsPerUnitMultiplier;
+}
+
+Rect SlicedFilledImage::FilledRect() const {
+  Rect rect = GetRect().LocalRect();
+  const Vec2 empty = rect.Size() * (1 - _fillAmount);
+  switch (_fillDirection) {
+    case FillDirection::Right:
+      rect.max.x -= empty.x;
+      break;
+    case FillDirection::Left:
+      rect.min.x += empty.x;
+      break;
+    case FillDirection::Up:
+      rect.max.y -= empty.y;
+      break;
+    case FillDirection::Down:
+      rect.min.y += empty.y;
+      break;
+  }
+  return rect;
+}
+
+Rect SlicedFilledImage::CenterRect() const {
+  const Rect rect = GetRect().LocalRect();
+  const SpriteBorder border = ActiveSprite().Border();
+  const Vec2 squeeze = glm::min(Vec2(1), rect.Size() / glm::max(PreferredSize(), Vec2(kLeastFill)));
+  const Vec2 scale = squeeze / _pixelsPerUnitMultiplier;
+  return {rect.min + Vec2(border.left, border.bottom) * scale,
+          rect.max - Vec2(border.right, border.top) * scale};
+}
+
+std::vector<Rect> SlicedFilledImage::VisibleParts() const {
+  const Rect all = GetRect().LocalRect();
+  if (!ActiveSprite()) return {all};
+  if (_fillAmount < kLeastFill) return {};
+  const Rect filled = FilledRect();
+  if (_fillCenter || PreferredSize() == Vec2(0)) return {filled};
+
+  const Rect center = CenterRect();
+  std::vector<Rect> parts;
+  for (const Rect& edge :
+       {Rect{all.min, {center.min.x, all.max.y}}, Rect{{center.max.x, all.min.y}, all.max},
+        Rect{{center.min.x, all.min.y}, {center.max.x, center.min.y}},
+        Rect{{center.min.x, center.max.y}, {center.max.x, all.max.y}}}) {
+    const Rect part{glm::max(edge.min, filled.min), glm::min(edge.max, filled.max)};
+    if (part.Size().x > 0 && part.Size().y > 0) parts.push_back(part);
+  }
+  return parts;
+}
+
+void SlicedFilledImage::Draw(DrawList& list, float alpha) {
+  for (const Rect& part : VisibleParts()) {
+    list.AddSliced(ActiveSprite(), GetRect().LocalRect(), DrawnColor(alpha),
+                   1 / _pixelsPerUnitMultiplier, part);
+  }
+}
+
+}  // namespace paws

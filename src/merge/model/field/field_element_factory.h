@@ -1,0 +1,33 @@
+#pragma once
+
+#include "merge/model/field/config_processor.h"
+
+namespace paws::merge {
+
+/// Makes elements, without placing them.
+class IFieldElementFactory {
+ public:
+  virtual ~IFieldElementFactory() = default;
+
+  /// Throws `BadElementError`.
+  virtual FieldElementPtr CreateFieldElement(const FieldElementData& data) const = 0;
+  virtual FieldElementPtr CreateFieldElement(const LevelElementData& entry) const = 0;
+  virtual FieldElementPtr CreateFieldElement(const ElementConfig* config, GridPoint point,
+                                             bool isBlocked) const = 0;
+};
+
+class FieldElementFactory final : public IFieldElementFactory {
+ public:
+  using Interfaces = TypeList<IFieldElementFactory>;
+  void Introduce(Injector& inject) { inject(_configProcessor); }
+
+  FieldElementPtr CreateFieldElement(const FieldElementData& data) const override;
+  FieldElementPtr CreateFieldElement(const LevelElementData& entry) const override;
+  FieldElementPtr CreateFieldElement(const ElementConfig* config, GridPoint point,
+                                     bool isBlocked) const override;
+
+ private:
+  IConfigProcessor* _configProcessor = nullptr;
+};
+
+}  // namespace paws::merge

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <set>
+
+#include "framework/helpers/app_events_listener.h"
+#include "framework/messages/message_bus.h"
+#include "merge/model/saves/game_save_service.h"
+
+namespace paws::merge {
+
+class GameServiceModel;
+class IConfigProcessor;
+class IConfigsService;
+class IElementsStockService;
+class IEvolutionsService;
+class IInventoryService;
+class ISerializeStrategy;
+struct UserServiceModel;
+
+/// What the policies share: a queue of requests, its writing, and the write of everything at quit.
+///
+/// Nothing is written until the game has loaded, so a half-built model never replaces a good file;
+/// until then the queue belongs to the start-up worker. Writes run in order on that same worker,
+/// which is how a later load, and the quit, come to wait for them.
+class GameSavePolicy : public Tracked,
+                       public IGameSaveService,
+                       public IAppQuitHandler,
+                       public IInitializable,
+                       public IDisposable {
+ public:
+  using Interfaces = TypeList<IGameSaveService, IAppQuitHandler>;
+  void Introduce(Injector& inject);
+  void Initialize() override;
+  /// Writes what is still queued.
+  void Dispose() override;
+  void OnApplicationQuit() override;
+  bool Flush() override;
+
+ protected:
+  void Queue(GameSaveType saveType) { _saveQueue.insert(saveType); }
+  /// Takes every queued record as it is now. One whose write fails is queued again.
+  void WriteQueued();
+  bool IsWriting() const { return !_writing.empty(); }
+
+ private:
+  void Write(GameSaveType saveType);
+  template <class Record>
+  void WritePart(GameSaveType part, const Record& record);
+  void OnWritten(GameSaveType part, bool succeeded);
+
+  std::set<GameSaveType> _saveQueue;
+  std::multiset<GameSaveType> _writing;
+  bool _isDisposed = false;
+
+  IConfigProcessor* _configProcessor = nullptr;
+  IEvolutionsService* _evolutionsService = nullptr;
+  GameServiceModel* _game = nullptr;
+  IInventoryService* _inventoryService = nullptr;
+  IElementsStockService* _stockService = nullptr;
+  UserServiceModel* _user = nullptr;
+  ISerializeStrategy* _serializeStrategy = nullptr;
+};
+
+/// Collects requests, and writes them once the game has loaded and then every save interval.
+class GameSaveEveryIntervalService final : public GameSavePolicy, public IUpdatable {
+ public:
+  void Introduce(Injector& inject);
+  void Initialize() override;
+  void Dispose() override;
+  void Update() override;
+
+  void Save(GameSaveType saveType) override { Queue(saveType); }
+
+ private:
+  void OnGameLoaded();
+
+  IConfigsService* _configsService = nullptr;
+  IMessageBus* _messageBus = nullptr;
+  bool _canSave = false;
+  // Real seconds.
+  float _time = 0;
+  float _interval = 0;
+};
+
+/// Writes each request at once.
+class GameSaveOnEveryActionService final : public GameSavePolicy {
+ public:
+  void Save(GameSaveType saveType) override;
+};
+
+/// Writes at quit, and when asked for everything.
+class GameSaveOnQuitService final : public GameSavePolicy {
+ public:
+  void Save(GameSaveType saveType) override;
+};
+
+}  // namespace paws::merge
