@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/content/scene_event.h"
+#include "platform/scene/component.h"
+
+namespace paws {
+class Slider;
+class Text;
+}  // namespace paws
+
+namespace paws::clinic {
+
+/// Counts an emergency down from whenever its object is activated, and then deactivates it.
+class Emergency final : public Component {
+ public:
+  static void Describe(Schema<Emergency>& schema);
+
+  void HandleTimerCompletion();
+
+ private:
+  void OnEnabled() override;
+  void OnUpdate() override;
+  void ShowTime();
+
+  std::vector<Ref<Slider>> _sliders;
+  std::vector<Ref<Text>> _timerTexts;
+  /// Shown while it runs.
+  std::vector<Ref<SceneObject>> _emergencyPanels;
+  float _totalTime = 300;
+  float _currentTime = 0;
+};
+
+/// Shows the time left of a boost.
+class BoostProfile final : public Component {
+ public:
+  static void Describe(Schema<BoostProfile>& schema);
+
+  /// Starts the countdown from its full length.
+  void AddBtn() { _timer = _timerDuration; }
+  void HandleTimerCompletion() { Object().SetActive(false); }
+
+ private:
+  void OnUpdate() override;
+  void UpdateAddTimerText();
+
+  Ref<Text> _addtimerText;
+  float _timerDuration = 1500;
+  SceneEvent _onFinished;
+  float _timer = 0;
+};
+
+}  // namespace paws::clinic
