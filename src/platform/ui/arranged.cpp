@@ -1,8 +1,8 @@
 #include "platform/ui/arranged.h"
 
-#include <memory>
 #include <vector>
 
+#include "platform/core/immortal.h"
 #include "platform/scene/main_loop.h"
 
 namespace paws {
@@ -11,14 +11,15 @@ namespace {
 /// A size travels one level of nested layouts with each pass.
 constexpr int kMostPasses = 8;
 
-std::vector<Arranged*>& Enlisted() {
-  // Never freed: scene objects may be destroyed after this file's statics.
-  static auto* const all = [] {
+struct Roster {
+  Roster() {
     MainLoop::At(Stage::Layout).Add([] { Arranged::ArrangeAll(); });
-    return std::make_unique<std::vector<Arranged*>>().release();
-  }();
-  return *all;
-}
+  }
+
+  std::vector<Arranged*> members;
+};
+
+std::vector<Arranged*>& Enlisted() { return Immortal<Roster>().members; }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "clinic/world/money/currency.h"
 #include "platform/content/resources.h"
 #include "platform/core/event.h"
+#include "platform/render/sprite.h"
 
 namespace paws::clinic {
 
@@ -40,7 +41,7 @@ class BaseUpgrade : public Asset {
 
   UpgradeType Type() const { return _upgradeType; }
   const std::string& Title() const { return _title; }
-  const Sprite* Icon() const { return _icon; }
+  const Sprite& Icon() const { return _icon; }
   int UpgradeLevel() const { return _upgradeLevel; }
 
   virtual int StagesCount() const = 0;
@@ -65,7 +66,7 @@ class BaseUpgrade : public Asset {
 
   UpgradeType _upgradeType = UpgradeType::PlayerMovementSpeed;
   std::string _title;
-  const Sprite* _icon = nullptr;
+  Sprite _icon;
   int _upgradeLevel = 0;
 };
 

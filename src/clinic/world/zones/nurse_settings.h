@@ -3,11 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/sprite.h"
 #include "platform/scene/component.h"
-
-namespace paws {
-class Sprite;
-}  // namespace paws
 
 namespace paws::clinic {
 
@@ -18,7 +15,7 @@ struct NurseSettings {
 
   int price = 0;
   std::string title;
-  const Sprite* preview = nullptr;
+  Sprite preview;
 };
 
 /// A room's nurses, in hiring order.
