@@ -7,6 +7,7 @@ void RegisterTypes() {
   RegisterUiTypes();
   RegisterFrameworkTypes();
   RegisterMergeTypes();
+  RegisterBoardTypes();
   RegisterShellTypes();
   RegisterClinicWorldTypes();
   RegisterClinicProgressionTypes();

@@ -10,6 +10,7 @@ void RegisterPlatformTypes();
 void RegisterUiTypes();
 void RegisterFrameworkTypes();
 void RegisterMergeTypes();
+void RegisterBoardTypes();
 void RegisterShellTypes();
 void RegisterClinicWorldTypes();
 void RegisterClinicProgressionTypes();

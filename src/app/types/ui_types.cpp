@@ -2,6 +2,7 @@
 #include "platform/content/type_registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/fitters.h"
 #include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/layout.h"
@@ -17,6 +18,7 @@ void RegisterUiTypes() {
   TypeRegistry::Add<Image, Iris, Text>();
   TypeRegistry::Add<Button, Joystick, ScrollView, Slider>();
   TypeRegistry::Add<GridLayout, HorizontalLayout, IgnoreLayout, VerticalLayout>();
+  TypeRegistry::Add<HeightFitter, ScaleFitter, WidthFitter>();
   TypeRegistry::Add<PopIn, Sway, Toast>();
 }
 

@@ -17,6 +17,10 @@ class LayoutGroup : public Component, private Arranged {
   /// Left, bottom, right, top.
   Vec4 Padding() const { return _padding; }
   Vec2 Spacing() const { return _spacing; }
+  void SetSpacing(Vec2 spacing) {
+    _spacing = spacing;
+    MarkDirty();
+  }
 
  protected:
   using Children = std::vector<Ref<RectTransform>>;

@@ -1,0 +1,32 @@
+#include "merge/board/panels/notices.h"
+
+#include "platform/content/schema.h"
+
+namespace paws::merge {
+namespace {
+
+/// A notice hides itself a while after it is activated; one that still shows starts over.
+void ShowAfresh(SceneObject& notice) {
+  notice.SetActive(false);
+  notice.SetActive(true);
+}
+
+}  // namespace
+
+void ChargingMessage::Describe(Schema<ChargingMessage>& schema) {
+  schema.Field("chargingText", &ChargingMessage::_chargingText).Required();
+}
+
+void ChargingMessage::Show() {
+  if (_instance) ShowAfresh(*_instance->_chargingText);
+}
+
+void NotEnoughCash::Describe(Schema<NotEnoughCash>& schema) {
+  schema.Field("lowCash", &NotEnoughCash::_lowCash).Required();
+}
+
+void NotEnoughCash::Show() {
+  if (_instance) ShowAfresh(*_instance->_lowCash);
+}
+
+}  // namespace paws::merge
