@@ -12,6 +12,10 @@
 #include "clinic/progression/secretary/secretary_behaviour.h"
 #include "clinic/progression/secretary/secretary_rows.h"
 #include "clinic/progression/secretary/ui_secretary_window.h"
+#include "clinic/progression/pages/ui_controller.h"
+#include "clinic/progression/pages/ui_game.h"
+#include "clinic/progression/tutorial/tutorial_controller.h"
+#include "clinic/progression/upgrades/upgrades_controller.h"
 #include "platform/content/type_registry.h"
 
 namespace paws {
@@ -26,6 +30,10 @@ void RegisterClinicProgressionTypes() {
   TypeRegistry::Add<Ambulance, Emergency, BoostProfile>();
   TypeRegistry::Add<SettingPanel, Language, PausePanel, LimiitedOffer, UIManager, UIRateUs>();
   TypeRegistry::Add<ItemDataManager, ItemListManager>();
+  TypeRegistry::Add<TutorialController, TutorialArrowBehaviour>();
+  TypeRegistry::Add<UpgradesController, UpgradesDatabase, MovementSpeedUpgrade, PickUpSpeedUpgrade>();
+  TypeRegistry::Add<CharacterStrengthUpgrade, NurseMovementSpeedUpgrade>();
+  TypeRegistry::Add<UIController, UIGame, UIGameOver>();
 }
 
 }  // namespace paws

@@ -122,6 +122,9 @@ Display Display::OpenWindow(const char* title, std::optional<glm::ivec2> size) {
   SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
   const Bitmap icon = typeface::RasteriseEmoji(kIcon);
   SDL_SetWindowIcon(window, icon.AsSurface().get());
+  float dpi = 0;
+  SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr);
+  if (dpi > 0) Screen::SetDpi(dpi);
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();  // or a held key may bring up the desktop's accent picker
   return Display(std::move(parts));

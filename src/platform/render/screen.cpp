@@ -9,6 +9,7 @@ constexpr glm::ivec2 kNarrowest{9, 21};
 constexpr glm::ivec2 kWidest{3, 4};
 
 glm::ivec2 windowSize{540, 960};
+float pixelsPerInch = 96;
 
 }  // namespace
 
@@ -21,6 +22,10 @@ float Screen::Aspect() {
   const Vec2 size = Size();
   return size.x / size.y;
 }
+
+float Screen::Dpi() { return pixelsPerInch; }
+
+void Screen::SetDpi(float dpi) { pixelsPerInch = dpi; }
 
 void Screen::SetWindowSize(glm::ivec2 pixels) { windowSize = glm::max(pixels, 1); }
 

@@ -13,6 +13,9 @@ class Screen {
   static int Height() { return Size().y; }
   /// Width over height.
   static float Aspect();
+  /// Pixels to an inch; 96 until a window says otherwise.
+  static float Dpi();
+  static void SetDpi(float dpi);
 
   /// Fits the game into a window of this many pixels: it fills any shape from 9:21 to 3:4 and is
   /// centred in the others.

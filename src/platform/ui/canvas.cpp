@@ -174,6 +174,7 @@ void CanvasGroup::Describe(Schema<CanvasGroup>& schema) {
   schema.Field("alpha", &CanvasGroup::_alpha).AtLeast(0).AtMost(1);
   schema.Field("interactable", &CanvasGroup::_interactable);
   schema.Field("blocksRaycasts", &CanvasGroup::_blocksRaycasts);
+  schema.Operation("SetAlpha", &CanvasGroup::SetAlpha);
 }
 
 Tween CanvasGroup::Fade(float to, float seconds) {

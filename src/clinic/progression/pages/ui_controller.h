@@ -33,6 +33,8 @@ class UIController final : public Component {
   static void ShowPage(std::type_index pageType, bool immediately);
   static void HidePage(std::type_index pageType, bool immediately);
   static UIGame& GamePage();
+  /// Null once the interface is gone, as it may be while the scenes are destroyed.
+  static UIGame* FindGamePage();
   /// The page shown last, or the game page once any has been hidden.
   static std::type_index CurrentPage();
 
@@ -51,6 +53,7 @@ class UIController final : public Component {
 
  private:
   void OnCreated() override;
+  static UIPage* FindPage(std::type_index pageType);
 
   Ref<Canvas> _hudCanvas;
   std::vector<Ref<UIPage>> _pages;

@@ -67,6 +67,8 @@ class TutorialController final : public Component, public ISaveController {
 
   static TutorialArrowBehaviour& CreateTutorialArrow(Vec3 position);
   static void TutoTableUnlocked();
+  /// Opens the menu's congratulations, a second from now.
+  static void ShowRewardPanelSoon();
 
   /// With the new stage and the one before.
   static inline Event<TutorialStage, TutorialStage> OnTutorialStageCompleted;

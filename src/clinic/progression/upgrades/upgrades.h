@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "clinic/world/money/currency.h"
+#include "platform/render/sprite.h"
 #include "platform/content/resources.h"
 #include "platform/core/event.h"
 #include "platform/render/sprite.h"

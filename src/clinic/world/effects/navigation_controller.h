@@ -61,7 +61,6 @@ class NavigationController final : public Component {
 
  private:
   void OnLateUpdate() override;
-  std::shared_ptr<ArrowCase> AddArrow(Transform& parent, Color color);
 
   ObjectPool _arrowPool;
   std::vector<std::shared_ptr<ArrowCase>> _activeArrows;

@@ -4,6 +4,7 @@
 
 #include "clinic/world/items/item.h"
 #include "clinic/world/purchase/interactable_zone.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/animation/tween.h"
 
 namespace paws {
@@ -34,7 +35,10 @@ class DispenserBuilding final : public Component, public IInteractableZone {
   void UpdateDispenserText();
 
  private:
+  /// Starts a cycle for a player who stands idle here, without ever showing "MAX".
+  void Resume();
   void Serve();
+  void StopServing();
   void EnableDispenser();
   void HandOut();
   void PlayOpenAnimation();
@@ -52,6 +56,7 @@ class DispenserBuilding final : public Component, public IInteractableZone {
   Easing _openEasing = Easing::Linear;
   float _closeTime = 0;
   Easing _closeEasing = Easing::Linear;
+  AudioClip _handOutSound;
 
   Item* _item = nullptr;
   /// While the player stands in front of it.

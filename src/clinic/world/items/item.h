@@ -2,13 +2,10 @@
 
 #include <vector>
 
+#include "platform/render/sprite.h"
 #include "platform/content/resources.h"
 #include "platform/core/enum_names.h"
 #include "platform/scene/object_pool.h"
-
-namespace paws {
-class Sprite;
-}  // namespace paws
 
 namespace paws::clinic {
 
@@ -23,7 +20,7 @@ class Item final : public Asset {
   static void Describe(Schema<Item>& schema);
 
   ItemType Type() const { return _itemType; }
-  const Sprite* Icon() const { return _icon; }
+  const Sprite& Icon() const { return _icon; }
   /// What one adds to the height of a carried stack.
   float ModelHeight() const { return _modelHeight; }
   /// Copies of the carried model.
@@ -43,7 +40,7 @@ class Item final : public Asset {
 
  private:
   ItemType _itemType = ItemType::None;
-  const Sprite* _icon = nullptr;
+  Sprite _icon;
   ObjectPool _pool;
   float _modelHeight = 0;
   int _noOfItems = 0;

@@ -20,6 +20,8 @@ class ItemController final : public Component {
 
   /// Null, with an error logged, for a type that the database lacks.
   static Item* GetItem(ItemType type);
+  /// The same, but throws.
+  static Item& RequireItem(ItemType type);
   static const std::vector<Item*>& GetItems();
 
   static ItemIndicatorBehaviour& SpawnIndicator(Vec3 position, ItemType type);

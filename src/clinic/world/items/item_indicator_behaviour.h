@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/render/sprite.h"
 #include "platform/animation/tween.h"
 #include "platform/content/resources.h"
 #include "platform/scene/component.h"
@@ -9,7 +10,6 @@
 namespace paws {
 class CanvasGroup;
 class Image;
-class Sprite;
 }  // namespace paws
 
 namespace paws::merge {
@@ -26,7 +26,7 @@ class IconBubble : public Component {
   static void Describe(Schema<IconBubble>& schema);
 
  protected:
-  void FadeIn(const Sprite* icon);
+  void FadeIn(const Sprite& icon);
   void Vanish();
 
  private:

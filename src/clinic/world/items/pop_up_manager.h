@@ -2,11 +2,12 @@
 
 #include <vector>
 
+#include "platform/audio/audio_clip.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/component.h"
 
 namespace paws {
 class Image;
-class Sprite;
 class Text;
 }  // namespace paws
 
@@ -21,7 +22,8 @@ class PopUpManager final : public Component {
 
   /// The warning for the shop's kind with that index.
   void ShowPop(int index);
-  void ShowBoughtPanel(int noOfItems, const Sprite* icon);
+  bool IsPopShowing() const { return _mainPanel->ActiveSelf(); }
+  void ShowBoughtPanel(int noOfItems, const Sprite& icon);
   void HideBoughtPanel();
   void ShowNotEnoughCashNotification();
 
@@ -31,6 +33,7 @@ class PopUpManager final : public Component {
   Ref<SceneObject> _mainPanel;
   std::vector<Ref<SceneObject>> _panels;
   Ref<SceneObject> _notEnoughCash;
+  AudioClip _notEnoughCashSound;
   Ref<SceneObject> _boughtPanel;
   Ref<Text> _noOfItemsBought;
   Ref<Image> _itemImage;

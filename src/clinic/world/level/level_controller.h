@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clinic/progression/upgrades/upgrades.h"
 #include "clinic/world/game/save_controller.h"
 #include "clinic/world/level/level_save.h"
 #include "platform/scene/component.h"
@@ -11,7 +12,6 @@ class NavMeshSurface;
 
 namespace paws::clinic {
 
-class BaseUpgrade;
 class CustomerBehaviour;
 class Level;
 class NurseBehaviour;
@@ -20,14 +20,13 @@ class PurchaseAreaAdTrigger;
 class PurchaseAreaBehaviour;
 class VisitorBehaviour;
 class WaitingIndicatorBehaviour;
-class Animal;
 class AnimalsDatabase;
 class Sickness;
 class SicknessDatabase;
+struct Animal;
 struct LevelsDatabase;
 enum class AnimalType;
 enum class SicknessType;
-enum class UpgradeType;
 
 /// Loads the saved level, and holds what its world draws on: pools, catalogues and the values of
 /// the upgrades that characters read.
@@ -63,10 +62,10 @@ class LevelController final : public Component, public ISaveController {
   static Sickness& GetSickness(SicknessType type);
 
   // Each gives an active object from its pool.
-  static PurchaseAreaBehaviour& CreatePurchaseZone();
-  static PurchaseAreaBehaviour& CreateTablePurchaseZone();
-  static PurchaseAreaBehaviour& CreateTableAreaPurchaseZone();
-  static PurchaseAreaAdTrigger& CreatePurchaseAreaAdTrigger();
+  static PurchaseAreaBehaviour& CreatePurchaseZone(Vec3 position);
+  static PurchaseAreaBehaviour& CreateTablePurchaseZone(Vec3 position);
+  static PurchaseAreaBehaviour& CreateTableAreaPurchaseZone(Vec3 position);
+  static PurchaseAreaAdTrigger& CreatePurchaseAreaAdTrigger(Vec3 position);
   static WaitingIndicatorBehaviour& CreateWaitingIndicator(Vec3 position);
   static NurseBehaviour& SpawnNurse(Vec3 position);
   static VisitorBehaviour& SpawnVisitor();
@@ -102,12 +101,8 @@ class LevelController final : public Component, public ISaveController {
   Ref<Level> _currentLevel;
   Ref<PlayerBehavior> _playerBehavior;
 
-  float _itemPickUpDuration = 0;
-  float _animalPickUpDuration = 0;
-  float _nurseMovementSpeed = 0;
-  float _nurseAngularSpeed = 0;
-  float _nurseAcceleration = 0;
-  float _nurseBlendTreeMultiplier = 0;
+  PickUpSpeedStage _pickUp;
+  NurseMovementSpeedStage _nurse;
 };
 
 }  // namespace paws::clinic

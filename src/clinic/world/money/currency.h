@@ -4,13 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/sprite.h"
 #include "platform/content/resources.h"
 #include "platform/core/enum_names.h"
 #include "platform/scene/object_pool.h"
 
 namespace paws {
 class RecordFields;
-class Sprite;
 }  // namespace paws
 
 namespace paws::clinic {
@@ -30,7 +30,7 @@ struct Currency {
   std::string AmountFormatted() const;
 
   CurrencyType currencyType = CurrencyType::Money;
-  const Sprite* icon = nullptr;
+  Sprite icon;
   /// Copies of its model.
   ObjectPool pool;
   /// Whether the game page has a counter for it.

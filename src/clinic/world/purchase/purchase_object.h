@@ -10,11 +10,14 @@ class PurchaseAreaBehaviour;
 /// Anything that is bought on a pad.
 class IPurchaseObject {
  public:
+  /// What the purchase panel calls it.
+  virtual const std::string& Title() const = 0;
   virtual bool IsOpened() const = 0;
   virtual CurrencyType PriceCurrencyType() const = 0;
   virtual int PriceAmount() const = 0;
   /// The part of the price that has been paid in.
   virtual int PlacedCurrencyAmount() const = 0;
+  int RemainingAmount() const { return Saturate(int64_t{PriceAmount()} - PlacedCurrencyAmount()); }
   /// Ignored once it is open.
   virtual void PlaceCurrency(int amount) = 0;
   /// Opens it now.
@@ -29,6 +32,7 @@ class Purchasable : public Component, public IPurchaseObject {
  public:
   static void Describe(Schema<Purchasable>& schema);
 
+  const std::string& Title() const final { return _title; }
   bool IsOpened() const final { return _isOpened; }
   bool IsPermanentOpened() const { return _isPermanentOpened; }
   /// Bought, or open from the start.
@@ -46,6 +50,9 @@ class Purchasable : public Component, public IPurchaseObject {
   PurchaseAreaBehaviour* Pad() const { return _pad; }
 
  protected:
+  /// The effect that greets a purchase.
+  static constexpr std::string_view kConfetti = "Table Confetti";
+
   /// Shrinks the pad away, and forgets it.
   void RemovePadWithAnimation();
 
@@ -57,6 +64,7 @@ class Purchasable : public Component, public IPurchaseObject {
  private:
   void SetUnlocked(bool unlocked);
 
+  std::string _title;
   bool _isPermanentOpened = false;
   CurrencyType _priceCurrencyType = CurrencyType::Money;
   int _priceAmount = 0;

@@ -53,7 +53,7 @@ class TableBehaviour : public Purchasable, public IAnimalHolder, public TriggerL
   int GetTotalFreeSeats() const;
   void MarkSeatAsOccupied(int index) { MarkSeat(index, true); }
   void MarkSeatAsFree(int index) { MarkSeat(index, false); }
-  Vec3 SeatPosition(int index) const { return Seat(index).Position(); }
+  Vec3 SeatPosition(int index) const { return Seats().at(index)->Position(); }
 
   bool IsTableFull() const;
   /// A nurse is on the way with an animal.
@@ -68,7 +68,9 @@ class TableBehaviour : public Purchasable, public IAnimalHolder, public TriggerL
   void ActivateWithAnimation();
   void UnlockNextRoomIfDue() const;
   void MarkSeat(int index, bool occupied);
-  Transform& Seat(int index) const;
+  /// With null, the first free one; `kCapacity` when there is none.
+  int CompartmentOf(const AnimalBehaviour* animal) const;
+  const std::vector<Ref<Transform>>& Seats() const;
 
   int _id = 0;
   Vec3 _purchaseZonePosition{0};

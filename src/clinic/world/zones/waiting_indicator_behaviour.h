@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/animation/tween.h"
 #include "platform/scene/component.h"
 
 namespace paws {
@@ -26,7 +25,6 @@ class WaitingIndicatorBehaviour final : public Component {
   Ref<CanvasGroup> _canvasGroup;
   Ref<Image> _fillbarImage;
   Delegate<> _completeCallback;
-  Tween _fade;
   float _elapsed = 0;
   float _duration = 0;
   bool _isActive = false;

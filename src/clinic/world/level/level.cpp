@@ -1,0 +1,62 @@
+#include "clinic/world/level/level.h"
+
+#include <algorithm>
+
+#include "clinic/world/level/level_controller.h"
+#include "clinic/world/spawner/animal_spawner.h"
+#include "clinic/world/zones/zone.h"
+#include "platform/content/schema.h"
+#include "platform/core/random.h"
+
+namespace paws::clinic {
+
+void LevelData::Describe(Schema<LevelData>& schema) {
+  schema.Field("levelName", &LevelData::levelName).Required();
+}
+
+void LevelsDatabase::Describe(Schema<LevelsDatabase>& schema) {
+  schema.Field("levels", &LevelsDatabase::levels).Required();
+}
+
+const LevelData& LevelsDatabase::GetLevelByIndex(int index) const {
+  return index >= 0 && index < std::ssize(levels) ? levels[index] : Random::Pick(levels);
+}
+
+void Level::Describe(Schema<Level>& schema) {
+  schema.Field("spawnPoint", &Level::_spawnPoint).Required();
+  schema.Field("zones", &Level::_zones).Required();
+}
+
+void Level::OnStarted() {
+  // The first bake must see the floors that the zones open.
+  LevelController::OnLevelCreated(*this);
+  StartRoutine(WaitForTapToPlay());
+}
+
+Routine Level::WaitForTapToPlay() {
+  co_await Until([] { return Utils::tapToPlay; });
+  LevelController::TapToPlay();
+}
+
+void Level::OnLevelLoaded(const LevelSave& save) {
+  for (const ZoneSave& zoneSave : save.zoneSaves) {
+    const auto zone = std::ranges::find(_zones, zoneSave.id, [](Zone* each) { return each->ID(); });
+    if (zone != _zones.end()) (*zone)->Load(zoneSave);
+  }
+}
+
+void Level::InitialisePlayer() {
+  for (Zone* zone : _zones) zone->Initialise();
+}
+
+void Level::RecalculateNurses() {
+  for (Zone* zone : _zones) zone->RecalculateNurses();
+}
+
+void Level::Unload() {
+  for (const Zone* zone : _zones) {
+    if (AnimalSpawner* spawner = zone->GetAnimalSpawner()) spawner->DisableAutoSpawn();
+  }
+}
+
+}  // namespace paws::clinic

@@ -1,0 +1,100 @@
+#include "clinic/world/money/money_stack_behaviour.h"
+
+#include <algorithm>
+#include <ranges>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "clinic/progression/tutorial/tutorial_controller.h"
+#include "clinic/world/effects/floating_text_controller.h"
+#include "clinic/world/level/physics_helper.h"
+#include "clinic/world/money/currencies_controller.h"
+#include "clinic/world/player/player_behavior.h"
+#include "platform/animation/tween.h"
+#include "platform/content/schema.h"
+#include "platform/core/random.h"
+#include "shell/audio/audio_manager.h"
+
+namespace paws::clinic {
+namespace {
+
+constexpr Vec3 kBillSize{1, 1.5F, 1};
+constexpr float kBillGrowSeconds = 0.3F;
+constexpr float kSpawnDelay = 0.05F;
+constexpr Vec3 kTextOffset{0, 6, 2};
+
+}  // namespace
+
+void MoneyStackBehaviour::Describe(Schema<MoneyStackBehaviour>& schema) {
+  schema.Field("moneyTemplate", &MoneyStackBehaviour::_moneyPool).Required();
+  schema.Field("stackElementsHolders", &MoneyStackBehaviour::_stackElementsHolders).Required();
+  schema.Field("layers", &MoneyStackBehaviour::_layers).AtLeast(1);
+  schema.Field("layerHeight", &MoneyStackBehaviour::_layerHeight).AtLeast(0);
+}
+
+void MoneyStackBehaviour::Initialise() { _moneyPool.SetHome(Object()); }
+
+void MoneyStackBehaviour::AddMoney(int amount) {
+  if (!Object().ActiveInHierarchy() || amount <= 0) return;
+  _collectedMoney = Saturate(int64_t{_collectedMoney} + amount);
+  if (!_spawning.IsRunning()) _spawning = StartRoutine(SpawnBills());
+}
+
+Routine MoneyStackBehaviour::SpawnBills() {
+  const int perLayer = static_cast<int>(_stackElementsHolders.size());
+  while (ShownBills() < std::min(_collectedMoney / kMoneyForStack, perLayer * _layers)) {
+    const Transform& holder = *_stackElementsHolders[ShownBills() % perLayer];
+    const int layer = ShownBills() / perLayer;
+    Transform& bill = _moneyPool.Get().GetTransform();
+    bill.SetPosition(holder.Position() + kUp * (_layerHeight * static_cast<float>(layer)));
+    bill.SetRotation(holder.Rotation());
+    bill.SetLocalScale(0.0F);
+    Tween::Scale(&bill, kBillSize, kBillGrowSeconds).Ease(Easing::BackOut);
+    _bills.emplace_back(&bill);
+    co_await Seconds(kSpawnDelay);
+  }
+}
+
+void MoneyStackBehaviour::OnUpdate() {
+  if (_isPlayerInZone && !_spawning.IsRunning()) PickMoney();
+}
+
+void MoneyStackBehaviour::PickMoney() {
+  if (_collectedMoney <= 0) return;
+  const int amount = std::exchange(_collectedMoney, 0);
+  shell::AudioManager::Instance().Play();
+  CurrenciesController::Add(CurrencyType::Money, amount);
+  FloatingTextController::SpawnFloatingText(FloatingTextStyle::Money, fmt::format("+{}", amount),
+                                            GetTransform().Position() + kTextOffset);
+  SendBillsToPlayer();
+  TutorialController::OnMoneyPicked();
+  shell::AudioManager::Instance().PickCash();
+}
+
+void MoneyStackBehaviour::SendBillsToPlayer() {
+  const Ref<PlayerBehavior> player = PlayerBehavior::GetBehavior();
+  const std::vector<Ref<Transform>> bills = std::exchange(_bills, {});
+  for (const Ref<Transform>& bill : std::views::reverse(bills)) {
+    Tween::KillAll(bill);
+    Tween::Scale(bill, 0.0F, Random::Range(0.6F, 1.4F)).Ease(Easing::SineIn);
+    const auto height = static_cast<float>(Random::Range(5, 10));
+    const Vec3 side = kRight * static_cast<float>(Random::Range(-1, 1));
+    Tween::JumpTo(bill, &player->GetTransform(), side, height, Random::Range(0.4F, 1.0F))
+        .Ease(Easing::SineIn)
+        .Then(this, [bill, player] {
+          bill->Object().SetActive(false);
+          if (player) player->PlayMoneyPickUpParticle();
+        });
+  }
+}
+
+void MoneyStackBehaviour::OnTriggerEnter(Collider& other) {
+  if (_isActive && other.HasTag(PhysicsHelper::kTagPlayer)) _isPlayerInZone = true;
+}
+
+void MoneyStackBehaviour::OnTriggerExit(Collider& other) {
+  if (other.HasTag(PhysicsHelper::kTagPlayer)) _isPlayerInZone = false;
+}
+
+}  // namespace paws::clinic
