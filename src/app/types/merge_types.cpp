@@ -1,6 +1,7 @@
 #include "app/types/types.h"
 #include "merge/model/configs/game_configs.h"
 #include "merge/model/messages.h"
+#include "merge/model/startup/game_root.h"
 #include "platform/content/type_registry.h"
 
 namespace paws {
@@ -10,7 +11,7 @@ void RegisterMergeTypes() {
   DefineMessages();
   TypeRegistry::Add<ElementConfig, EvolutionData, SchemeObject>();
   TypeRegistry::Add<ConfigsContainer, GameConfig, LevelConfig, LevelUpConfig, InventoryConfig>();
-  TypeRegistry::Add<GameIconsConfig, HintsConfig>();
+  TypeRegistry::Add<GameIconsConfig, HintsConfig, GameRoot>();
 }
 
 }  // namespace paws
