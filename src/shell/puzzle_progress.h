@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/storage/prefs.h"
 
 namespace paws::shell {
@@ -8,10 +10,17 @@ namespace paws::shell {
 struct PuzzleProgress {
   static constexpr const char* kLevelKey = "LevelNo";
   static constexpr const char* kTutorialKey = "Tutorial";
+  static constexpr int kLevelCount = 21;
 
-  /// The order level being played, from 0.
-  static int Level() { return Prefs::GetInt(kLevelKey); }
+  /// The order level being played, from 0. After the last comes the first again.
+  static int Level() { return std::clamp(Prefs::GetInt(kLevelKey), 0, kLevelCount - 1); }
   static bool IsTutorialDone() { return Prefs::GetInt(kTutorialKey) == 1; }
+  static void FinishTutorial() { Prefs::SetInt(kTutorialKey, 1); }
+
+  /// The tutorial ends a moment after its level does; this makes up for a quit in between.
+  static void CatchUpTutorial() {
+    if (Level() > 0) FinishTutorial();
+  }
 };
 
 }  // namespace paws::shell

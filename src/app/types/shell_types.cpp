@@ -16,7 +16,16 @@
 #include "shell/menu/loading_screen.h"
 #include "shell/menu/main_menu_handler.h"
 #include "shell/menu/tutorial_manager.h"
+#include "shell/orders/customer.h"
+#include "shell/orders/customer_manager.h"
+#include "shell/orders/field_elemet_marker.h"
+#include "shell/puzzle/game_manager.h"
+#include "shell/puzzle/get_info_mine.h"
+#include "shell/puzzle/puzzle_tutorial.h"
+#include "shell/puzzle/tutorial_hand.h"
 #include "shell/rewards/daily_reward_panel.h"
+#include "shell/rewards/level_reward_panel.h"
+#include "shell/rewards/reward_level.h"
 #include "shell/rewards/reward_list.h"
 #include "shell/rewards/roulette.h"
 #include "shell/scenes/delay_scripts.h"
@@ -29,6 +38,10 @@ void RegisterShellTypes() {
   using namespace shell;
   TypeRegistry::Add<AudioManager, SceneStateManager, EnvironmentManager>();
   TypeRegistry::Add<DelayScript, GeneralScript>();
+  TypeRegistry::Add<GameManager, TutorialGP, TutorialEverything, TutorialHand, GetInfoMine>();
+  TypeRegistry::Add<CustomerManager, Customer, FieldElemetMarker>();
+  TypeRegistry::Add<LevelCustomerHandler, CustomerPropertiesManager, AllRecipesData>();
+  TypeRegistry::Add<Reward_Level, RewardPanelGP, CostumerReward>();
   TypeRegistry::Add<PreSplash, SplashScreen, LogsManager>();
   TypeRegistry::Add<OnFirebaseAdded, OnFirebaseRemoteConfigAdded, OnFirebaseAnalyticsAdded>();
   TypeRegistry::Add<OnFirebaseCrashlyticsAdded, OnAdsInitializerAdded>();

@@ -105,6 +105,7 @@ void MainMenuHandler::ShowMenu() {
   CanvasStatus(*_hudCanvas, false);
   CanvasStatus(*_gameCanvas, false);
   _uiCamera->SetActive(true);
+  PuzzleProgress::CatchUpTutorial();
   if (PuzzleProgress::IsTutorialDone()) UpdateCash();
 }
 

@@ -62,7 +62,6 @@ class GameManager final : public Component {
   void OnCreated() override;
   void OnEnabled() override;
   void OnStarted() override;
-  void OnDestroyed() override;
 
   void OnGameLoaded();
   void CheckUpdates();

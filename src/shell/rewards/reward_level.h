@@ -33,7 +33,6 @@ class Reward_Level final : public Component {
 
  private:
   void OnCreated() override;
-  void OnDestroyed() override;
   void FollowStock();
   void ShowRecentReward();
   void InfoItems();
