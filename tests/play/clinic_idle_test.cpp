@@ -1,0 +1,116 @@
+#include <map>
+
+#include "clinic/progression/tutorial/tutorial_controller.h"
+#include "clinic/world/animals/animal_behaviour.h"
+#include "clinic/world/customers/customer_behaviour.h"
+#include "clinic/world/level/level.h"
+#include "clinic/world/level/level_controller.h"
+#include "clinic/world/nurses/nurse_behaviour.h"
+#include "clinic/world/spawner/animal_spawner.h"
+#include "clinic/world/visitors/visitor_behaviour.h"
+#include "clinic/world/zones/zone.h"
+#include "drive/clinic_shortcuts.h"
+#include "platform/core/time.h"
+#include "platform/scene/scenes.h"
+#include "support/installation.h"
+
+namespace paws::clinic {
+namespace {
+
+constexpr double kMinute = 60;
+
+int CountObjects(const std::vector<SceneObject*>& objects) {
+  int count = 0;
+  for (const SceneObject* object : objects) count += 1 + CountObjects(object->Children());
+  return count;
+}
+
+/// A clinic with everything bought that nobody plays, and what is noticed about it meanwhile.
+class IdleClinic : public testing::Test {
+ protected:
+  IdleClinic() : _player(_game.options) {
+    EnterClinic(_player);
+    OpenWholeClinic(_player);
+    TutorialController::OnAnimalCuredEvent.Add(
+        [this](AnimalBehaviour& animal) { ++_cures[animal.Spawner().GetZone().ID()]; });
+  }
+
+  void Watch(double seconds) {
+    for (double left = seconds; left > 0 && !HasFailure(); --left) {
+      _player.Wait(1);
+      LookForTheStuck();
+    }
+  }
+
+  /// Runs `sixMinutes` ten times: every room must cure in each, and the pools must stop growing.
+  void PassAnHour(const Action& sixMinutes) {
+    std::vector<int> objects;
+    for (int round = 0; round < 10 && !HasFailure(); ++round) {
+      _cures.clear();
+      sixMinutes();
+      for (const Zone* zone : LevelController::CurrentLevel()->Zones()) {
+        ASSERT_EQ(zone->Nurses().size(), 4);
+        EXPECT_GT(_cures[zone->ID()], 20) << "room " << zone->ID() << ", round " << round;
+      }
+      objects.push_back(CountObjects(Scenes::Roots()));
+    }
+    ASSERT_EQ(objects.size(), 10);
+    EXPECT_LT(objects[9], objects[4] * 1.05) << testing::PrintToString(objects);
+  }
+
+  test::Installation _game;
+  Driver _player;
+
+ private:
+  struct Sighting {
+    int state;
+    Vec3 position;
+    double since;
+  };
+
+  void LookForTheStuck() {
+    std::map<const Character*, Sighting> now;
+    const auto look = [&]<class Kind>(const SceneObject& root, double patience) {
+      for (const Kind* character : root.GetAllInChildren<Kind>()) {
+        if (!character->Object().ActiveInHierarchy()) continue;
+        Sighting sighting{static_cast<int>(character->State()), character->Position(), Time::Now()};
+        const auto before = _sightings.find(character);
+        if (before != _sightings.end() && before->second.state == sighting.state) {
+          sighting.since = before->second.since;
+        }
+        ASSERT_LT(Time::Now() - sighting.since, patience)
+            << character->Object().Path() << " is stuck in state " << sighting.state << " at "
+            << sighting.position.x << "," << sighting.position.z;
+        now[character] = sighting;
+      }
+    };
+    for (const SceneObject* root : Scenes::Roots()) {
+      look.operator()<NurseBehaviour>(*root, kMinute);
+      look.operator()<VisitorBehaviour>(*root, kMinute);
+      look.operator()<CustomerBehaviour>(*root, kMinute + 1);
+      look.operator()<AnimalBehaviour>(*root, 15 * kMinute);  // a patient waits its turn
+    }
+    _sightings = std::move(now);
+  }
+
+  std::map<int, int> _cures;
+  std::map<const Character*, Sighting> _sightings;
+};
+
+TEST_F(IdleClinic, TwelveNursesWorkForAnHour) {
+  PassAnHour([this] { Watch(6 * kMinute); });
+}
+
+TEST_F(IdleClinic, TheyWorkOnWhileThePuzzleIsOpenedAndLeftTenTimes) {
+  PassAnHour([this] {
+    _player.TapWhenReady("Puzzle");
+    Watch(3 * kMinute);
+    ASSERT_NE(Scenes::Find("Game 5"), nullptr);
+    _player.TapWhenReady("Home");
+    Watch(3 * kMinute);
+    ASSERT_EQ(Scenes::Find("Game 5"), nullptr);
+  });
+}
+
+}  // namespace
+}  // namespace paws::clinic

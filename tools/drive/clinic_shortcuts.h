@@ -1,0 +1,17 @@
+#pragma once
+
+// Quick ways to a later state of the clinic, for tests and benchmarks that are about something
+// else.
+
+namespace paws {
+
+class Driver;
+
+/// From a game that has just booted, past both tutorials and the menu to a clinic that is running.
+void EnterClinic(Driver& driver);
+/// Opens every room, row and table and hires every nurse, for nothing.
+void OpenWholeClinic(Driver& driver);
+/// Leaves enough of every medicine for hours.
+void RestockMedicine();
+
+}  // namespace paws
