@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/audio/audio_source.h"
+#include "platform/content/resources.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/local/local_services.h"
 #include "platform/storage/prefs.h"
@@ -35,7 +36,7 @@ class ShellTest : public testing::Test {
   void Tap(const char* target) { player->TapWhenReady(target, 15); }
 
   static bool Sees(const char* target) { return Target(target).Find() != nullptr; }
-  static SceneObject& Named(std::string_view path) { return *Ref(Scenes::FindObject(path)); }
+  static SceneObject& Named(std::string_view path) { return *Ref<SceneObject>(Scenes::FindObject(path)); }
   static std::string TextOf(std::string_view path) { return Named(path).Require<Text>().GetText(); }
 
   test::LogCapture log;

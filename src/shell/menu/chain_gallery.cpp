@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "merge/model/configs/element_config.h"
+#include "merge/model/configs/game_configs.h"
 #include "platform/content/schema.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -10,7 +10,7 @@
 namespace paws::shell {
 
 void ChainGallery::Describe(Schema<ChainGallery>& schema) {
-  schema.Field("scheme", &ChainGallery::_scheme);
+  schema.Field("level", &ChainGallery::_level).Required();
   schema.Field("generators", &ChainGallery::_generators);
   schema.Field("row", &ChainGallery::_row).Required();
   schema.Field("step", &ChainGallery::_step).Required();
@@ -20,7 +20,8 @@ void ChainGallery::OnCreated() {
   const auto isGenerator = [](const merge::ElementConfig* element) {
     return element->Type() == merge::ElementType::Generator;
   };
-  for (const merge::EvolutionData* evolution : _scheme->Evolution()) {
+  for (const merge::EvolutionData* evolution : _level->evolutionsScheme->Evolution()) {
+    if (evolution->chain.size() < 2) continue;  // a decoration
     if (std::ranges::any_of(evolution->chain, isGenerator) != _generators) continue;
     const SceneObject& row = _row.Instantiate(&Object());
     const Ref<SceneObject> name = row.Find("Name");

@@ -3,7 +3,7 @@
 #include "platform/content/template.h"
 
 namespace paws::merge {
-class SchemeObject;
+struct LevelConfig;
 }
 
 namespace paws::shell {
@@ -16,7 +16,7 @@ class ChainGallery final : public Component {
  private:
   void OnCreated() override;
 
-  const merge::SchemeObject* _scheme = nullptr;
+  const merge::LevelConfig* _level = nullptr;
   bool _generators = false;
   /// Holds a text "Name", and an object "Steps" under which the pictures go.
   Template _row;

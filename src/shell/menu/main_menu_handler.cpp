@@ -52,7 +52,7 @@ void MainMenuHandler::Describe(Schema<MainMenuHandler>& schema) {
   schema.Field("gemText", &Self::_gemText);
   schema.Field("energyText", &Self::_energyText).Required();
   schema.Field("rewardList", &Self::_rewardList).Required();
-  schema.Field("elementsGenerator", &Self::_elementsGenerator).AtLeast(kRewardElements);
+  schema.Field("elementsGenerator", &Self::_elementsGenerator).Required().AtLeast(kRewardElements);
   schema.Field("hudCanvas", &Self::_hudCanvas).Required();
   schema.Field("gameCanvas", &Self::_gameCanvas).Required();
   schema.Field("floatingJoystick", &Self::_floatingJoystick).Required();

@@ -1,5 +1,6 @@
 #include "shell/scenes/scene_object_singleton.h"
 
+#include "platform/content/resources.h"
 #include "shell/scenes/environment_manager.h"
 #include "support/testing.h"
 
@@ -12,7 +13,7 @@ class EarlyCaller final : public Component {
 };
 
 TEST(SceneObjectSingletonTest, TheFirstSurvivesLoadsAndALaterOneGoes) {
-  const Ref first = &EnvironmentManager::Instance();
+  const Ref<EnvironmentManager> first = &EnvironmentManager::Instance();
   Resources::Provide("Scenes/Next", R"({"objects": [{"name": "Late", "EnvironmentManager": {}}]})");
   Scenes::Load("Next");
   test::RunFrames(2);
@@ -24,7 +25,7 @@ TEST(SceneObjectSingletonTest, OneThatIsFoundBeforeItsOwnCheckKeepsItself) {
   SceneObject& object = SceneObject::Create("Both");
   object.SetActive(false);
   object.Add<EarlyCaller>();
-  const Ref manager = &object.Add<EnvironmentManager>();
+  const Ref<EnvironmentManager> manager = &object.Add<EnvironmentManager>();
   object.SetActive(true);
   test::RunFrames(2);
   ASSERT_TRUE(manager);
