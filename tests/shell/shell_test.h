@@ -30,7 +30,7 @@ class ShellTest : public testing::Test {
     for (const char* key : switches) services.remoteConfig.Publish({{key, "true"}});
     Launch();
     Prefs::SetInt(TutorialManager::kDoneKey, 1);
-    player->Until("PlayButton");
+    player->Until("MenuPanel");
     player->Wait(0.5);
   }
   void Tap(const char* target) { player->TapWhenReady(target, 15); }
