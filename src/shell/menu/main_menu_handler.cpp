@@ -160,6 +160,7 @@ Routine MainMenuHandler::PuzzleRoutine() {
 void MainMenuHandler::OnGameSceneLoad() {
   ShowLoadingBar();
   SetAfterLoading([this] { OnLoadingComplete(1); });
+  _firstOrderPanel->SetActive(false);  // It may have been asked for while the puzzle was up.
   SetCanvasesActive(true);
   OpenGameCanvas(1);
   _main3DCamera->SetActive(true);
