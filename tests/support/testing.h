@@ -16,6 +16,13 @@
 
 namespace paws::test {
 
+/// Under the sanitizers a frame takes many times longer, so the longest plays are cut short there.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool kIsSanitized = true;
+#else
+inline constexpr bool kIsSanitized = false;
+#endif
+
 /// Runs frames of 1/60 s.
 void RunFrames(int count = 1);
 void RunSeconds(double seconds);

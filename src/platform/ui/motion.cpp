@@ -66,7 +66,7 @@ void Sway::Pose(float swing, float turn) {
 }
 
 void Toast::Describe(Schema<Toast>& schema) {
-  schema.Field("label", &Toast::_label).Required();
+  schema.Field("label", &Toast::_label);
   schema.Field("seconds", &Toast::_seconds).Positive();
   schema.Operation("Show", &Toast::Show);
 }
