@@ -1,6 +1,7 @@
 #include "platform/render/sprite.h"
 
 #include "platform/content/content.h"
+#include "platform/content/resources.h"
 #include "platform/render/font.h"
 #include "platform/render/raster/atlas.h"
 #include "platform/render/raster/picture.h"
@@ -23,6 +24,15 @@ TEST(Sprite, IsADrawingOrOneEmoji) {
                                    {"Test/WideBorder", "data-border"}}) {
     EXPECT_THAT([name = name] { Parse(name); },
                 testing::ThrowsMessage<ContentError>(testing::AllOf(testing::HasSubstr("Toys.json"), testing::HasSubstr(says))));
+  }
+}
+
+TEST(Sprite, EveryDrawingOfTheGameShowsSomething) {
+  for (const std::string& path : Resources::List("Sprites", ".svg")) {
+    if (path.starts_with("Sprites/Test/")) continue;
+    const Bitmap bitmap = Picture::Named(path.substr(path.find('/') + 1)).Rasterise(64);
+    const std::span pixels(bitmap.Data(), bitmap.Size().x * bitmap.Size().y);
+    EXPECT_TRUE(std::ranges::any_of(pixels, [](Pixel pixel) { return pixel.a > 0; })) << path;
   }
 }
 
