@@ -14,8 +14,10 @@ int main(int argc, char** argv) {
   return commandLine.Main(argc, argv, [&] {
     Process::CatchStopSignals();
     Random::Seed(std::random_device()());
-    std::optional<Mixer> mixer;  // outlives the sounds that the quit stops
-    const GameRun run(commandLine.Run());
+    // When the desktop takes the window or itself away, its library calls `exit`. That destroys
+    // thread-local objects before any static one, so the game still quits in order and saves.
+    thread_local std::optional<Mixer> mixer;
+    thread_local const GameRun run(commandLine.Run());
     Display display = Display::OpenWindow("Paws & Pairs", commandLine.Size());
     mixer.emplace();
     display.RunUntilQuit();
