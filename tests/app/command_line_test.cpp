@@ -35,15 +35,18 @@ TEST(CommandLine, AnswersOrRefusesInOneClearLine) {
       {"./paws --data-dir " + here + "/taken", 1, "already running"},
       {"./paws" + data, 1, "no display"},
       {"DISPLAY=:31999 ./paws" + data, 1, "Cannot open the display"},
-      {"SDL_VIDEODRIVER=offscreen ./paws --assets " + here + "/broken" + data, 1, "PreSplash.json:2"},
+      {"SDL_VIDEODRIVER=offscreen ./paws --assets " + here + "/broken" + data, 1,
+       "PreSplash.json:2"},
       {"./paws-drive", 2, "SCRIPT"},
       {"./paws-drive " + here + "/absent" + data, 1, "/absent"},
       {"./paws-drive --scene Nowhere - </dev/null" + data, 1, "Nowhere"},
-      {"./paws-drive --assets fixtures --scene Playground " + here + "/file" + data, 1, "line 2 (fly)"},
+      {"./paws-drive --assets fixtures --scene Playground " + here + "/file" + data, 1,
+       "line 2 (fly)"},
   };
   for (const auto& [command, status, says] : cases) {
     SCOPED_TRACE(command);
-    ChildProcess program("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " + command);
+    ChildProcess program(
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " + command);
     EXPECT_EQ(program.Wait(), status);
     EXPECT_THAT(program.Output(), HasSubstr(says));
     EXPECT_EQ(std::ranges::count(program.Output(), '\n'), 1) << program.Output();
@@ -51,17 +54,27 @@ TEST(CommandLine, AnswersOrRefusesInOneClearLine) {
   DataDirectory::Close();
 }
 
-TEST(CommandLine, TheGameOpensAWindowOfTheSizeAskedAndQuitsInOrderOnASignal) {
+TEST(CommandLine, TheGameOpensAWindowOfTheSizeAskedAndSavesHoweverItIsEnded) {
   const test::VirtualDesktop desktop;
-  const ScratchFolder data;
-  for (const int signal : {SIGTERM, SIGINT}) {
-    ChildProcess game("./paws --size 432x1008 --data-dir " + data.Path().string());
-    EXPECT_TRUE(test::Eventually([] {
-      ChildProcess search("xdotool search --name 'Paws & Pairs' getwindowgeometry");
-      return search.Wait() == 0 && search.Output().find("432x1008") != std::string::npos;
-    }));
-    game.Signal(signal);
-    EXPECT_EQ(game.Wait(), 0) << game.Output();
+  const std::string xdotool = "xdotool search --name 'Paws & Pairs' ";
+  for (const int signal : {SIGTERM, SIGINT, 0}) {
+    SCOPED_TRACE(signal);
+    const ScratchFolder data;
+    ChildProcess game("./paws --skip-splash --size 432x1008 --data-dir " + data.Path().string());
+    ASSERT_TRUE(test::Eventually([&] { return exists(data / "prefs.json"); })) << game.Output();
+    ChildProcess geometry(xdotool + "getwindowgeometry");
+    geometry.Wait();
+    EXPECT_THAT(geometry.Output(), HasSubstr("432x1008"));
+    std::filesystem::remove(data / "save");
+
+    if (signal != 0) {
+      game.Signal(signal);
+      EXPECT_EQ(game.Wait(), 0) << game.Output();
+    } else {
+      ChildProcess(xdotool + "windowclose").Wait();  // destroys it without asking
+      game.Wait();
+    }
+    EXPECT_TRUE(exists(data / "save"));
   }
 }
 
