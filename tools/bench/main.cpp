@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <iostream>
@@ -48,8 +49,12 @@ int RunCase(const std::string& name) {
 
 /// Much of the game's state is static, so each case runs in a process of its own.
 int main(int argc, char** argv) {
+  const bool onlyLists = std::any_of(argv, argv + argc, [](std::string_view argument) {
+    return argument == "--benchmark_list_tests" || argument == "--benchmark_list_tests=true";
+  });
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+  if (onlyLists) return benchmark::RunSpecifiedBenchmarks() > 0 ? EXIT_SUCCESS : EXIT_FAILURE;
   paws::UseAssets({});
   paws::Log::SetPrintedLevel(paws::LogLevel::Exception);
 
