@@ -1,0 +1,244 @@
+// The whole game against kills, a full disk and damaged files. These run at a modest size unless
+// PAWS_FULL_SIZE is set in the environment.
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <random>
+
+#include <unistd.h>
+
+#include "clinic/progression/items/item_list.h"
+#include "clinic/world/money/currencies_controller.h"
+#include "drive/clinic_shortcuts.h"
+#include "framework/di/di_container.h"
+#include "merge/board/field/field_logic_model.h"
+#include "merge/model/player/inventory_service.h"
+#include "merge/model/player/user_service_model.h"
+#include "merge/model/saves/game_save_service.h"
+#include "merge/model/startup/game_service_model.h"
+#include "platform/core/time.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/files.h"
+#include "platform/storage/prefs.h"
+#include "platform/storage/record.h"
+#include "shell/menu/main_menu_handler.h"
+#include "shell/scenes/scene_state_manager.h"
+#include "support/installation.h"
+#include "support/mutation.h"
+
+namespace paws {
+namespace {
+
+namespace fs = std::filesystem;
+using clinic::CurrenciesController;
+using clinic::CurrencyType;
+using merge::GameSaveType;
+
+int Size(int modest, int full) { return std::getenv("PAWS_FULL_SIZE") != nullptr ? full : modest; }
+
+void OpenPuzzle(Driver& player) {
+  player.Until("MenuCanvas");
+  shell::MainMenuHandler::Instance()->LoadPuzzleScene();
+  const bool isLoaded = player.WaitFor([] {
+    return Scenes::Find(shell::SceneStateManager::kPuzzleScene) != nullptr &&
+           DiContainer::Get<merge::GameServiceModel>()->isLoaded;
+  });
+  if (!isLoaded) throw DriveError("the puzzle did not load");
+}
+
+/// Taps and drags somewhere on the board.
+void PlayAtRandom(Driver& player, std::mt19937& random) {
+  const auto somewhere = [&random] {
+    std::uniform_real_distribution<float> share;
+    return Vec2(30, 340) + Vec2{share(random), share(random)} * Vec2(480, 460);
+  };
+  const Vec2 point = somewhere();
+  player.Tap(point);
+  player.Tap(point);
+  player.Drag(point, somewhere());
+}
+
+/// A number in each of the three stores that only these tests raise, once a second.
+struct Counters {
+  int keys = 0;
+  int puzzle = 0;
+  int clinic = 0;
+
+  static Counters Now() {
+    return {Prefs::GetInt("Counter"),
+            DiContainer::Get<merge::UserServiceModel>()->splitters.Value(),
+            CurrenciesController::Get(CurrencyType::Money)};
+  }
+  static void Raise() {
+    const Counters now = Now();
+    Prefs::SetInt("Counter", now.keys + 1);
+    DiContainer::Get<merge::UserServiceModel>()->splitters.SetValue(now.puzzle + 1);
+    DiContainer::Get<merge::IGameSaveService>()->Save(GameSaveType::All);
+    CurrenciesController::Set(CurrencyType::Money, now.clinic + 1);
+  }
+  void Fields(RecordFields& field) {
+    field("keys", keys);
+    field("puzzle", puzzle);
+    field("clinic", clinic);
+  }
+  std::string Text() const { return Serialize(*this, RecordFormat::Json); }
+};
+
+constexpr std::array kDataFiles{"prefs.json",
+                                "save",
+                                "Saves/user.dat",
+                                "Saves/field.dat",
+                                "Saves/stock.dat",
+                                "Saves/inventory.dat",
+                                "Saves/evoprogress.dat",
+                                "items.json"};
+
+/// An installation some way into both games, with something in each of its files.
+class DurabilityTest : public testing::Test {
+ protected:
+  DurabilityTest() {
+    Log::SetPrintedLevel(LogLevel::Exception);
+    game.Run([](Driver& player) {
+      EnterClinic(player);
+      for (const char* key : {"Coins", "Gems", "Energy", "Soap", "DogCounter", "DayIndex",
+                              "TableCounter_0", "Treament", "DailyRewardDay", "Music"}) {
+        Prefs::SetInt(key, 1);
+      }
+      CurrenciesController::Add(CurrencyType::Money, 500);
+      Scenes::FindComponent<clinic::ItemListManager>()->AddItem({"Brush", 7, "Soft"});
+      shell::MainMenuHandler::Instance()->AddReward(0);
+      OpenPuzzle(player);
+      DiContainer::Get<merge::IInventoryService>()->Add(
+          DiContainer::Get<merge::FieldLogicModel>()->allGenerators.front());
+      DiContainer::Get<merge::IGameSaveService>()->Save(GameSaveType::All);
+    });
+  }
+
+  std::string Bytes(const std::string& name) const {
+    return Files::Read(game.DataPath() / name).value_or("");
+  }
+
+  test::Installation game;
+  std::mt19937 random{1};
+};
+
+TEST_F(DurabilityTest, AKillAtAnyMomentLosesAtMostOneSaveInterval) {
+  const fs::path note = game.DataPath().parent_path() / "counters";
+  const auto noteCounters = [&note] {
+    std::ofstream(note, std::ios::app) << Counters::Now().Text() << '\n';
+  };
+  const auto die = [] { _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS); };
+
+  for (int kill = 0; kill < Size(12, 500) && !HasFailure(); ++kill) {
+    SCOPED_TRACE(kill);
+    std::string reached = "{}";
+    std::ifstream lines(note);
+    for (std::string line; std::getline(lines, line) && !lines.eof();) reached = line;
+    fs::remove(note);
+    // It dies between two steps of a write, on whichever thread is writing, or between two frames.
+    int stepsLeft = static_cast<int>(random() % 400);
+    const int seconds = static_cast<int>(random() % 70);
+    game.options.seed = random();
+    *game.options.now += 100;
+
+    game.RunAndKill([&](Driver& player) {
+      OpenPuzzle(player);
+      const auto before = Deserialize<Counters>(reached, RecordFormat::Json);
+      const Counters now = Counters::Now();
+      EXPECT_LE(before.keys - now.keys, 1);
+      EXPECT_LE(before.puzzle - now.puzzle, 10);
+      EXPECT_LE(before.clinic - now.clinic, 30);
+      Files::SetFault([&](WriteStep, const fs::path&) {
+        if (--stepsLeft < 0) die();
+        return false;
+      });
+      for (int second = 0; second < seconds; ++second) {
+        Counters::Raise();
+        noteCounters();
+        const double next = Time::Now() + 1;
+        PlayAtRandom(player, random);
+        player.WaitFor([next] { return Time::Now() >= next; });
+      }
+    });
+  }
+  for (const auto& entry : fs::recursive_directory_iterator(game.DataPath())) {
+    EXPECT_THAT(entry.path().string(), testing::Not(testing::HasSubstr(".damaged")));
+  }
+}
+
+TEST_F(DurabilityTest, SavingResumesAfterAnyStepOfAWriteHasFailed) {
+  constexpr double kLongestInterval = 31;
+  for (const auto failing : {WriteStep::Create, WriteStep::Write, WriteStep::Flush,
+                             WriteStep::Rename, WriteStep::FlushDirectory}) {
+    for (const bool forGood : {false, true}) {
+      SCOPED_TRACE(fmt::format("step {}, for good: {}", static_cast<int>(failing), forGood));
+      const fs::path note = game.DataPath().parent_path() / "counters";
+      game.RunAndKill([&](Driver& player) {
+        OpenPuzzle(player);
+        player.Wait(kLongestInterval);
+        const test::LogCapture log;
+        std::map<fs::path, std::string> oldBytes;
+        Files::SetFault([&](WriteStep step, const fs::path& path) {
+          if (step != failing) return false;
+          return oldBytes.try_emplace(path, *Files::Read(path)).second || forGood;
+        });
+        Counters::Raise();
+        player.Wait(kLongestInterval);
+
+        EXPECT_EQ(oldBytes.size(), kDataFiles.size() - 1);  // nothing writes the item list
+        for (const auto& [path, bytes] : oldBytes) {
+          EXPECT_GT(log.Count(LogLevel::Error, path.string() + ": No space left"), 0) << path;
+          EXPECT_TRUE(!forGood || Files::Read(path) == bytes) << path;
+        }
+        Files::SetFault({});
+        player.Wait(kLongestInterval);
+        Files::Write(note, Counters::Now().Text());
+      });
+      game.Run([&](Driver& player) {
+        OpenPuzzle(player);
+        EXPECT_EQ(Counters::Now().Text(), Files::Read(note));
+      });
+    }
+  }
+}
+
+class DamagedFileTest : public DurabilityTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedFileTest, BothGamesCanBePlayedAndTheFileIsKept) {
+  const std::string name = GetParam();
+  const RecordFormat format = name == "save" ? RecordFormat::Cbor : RecordFormat::Json;
+  const std::string whole = Bytes(name);
+  const fs::path original = game.DataPath().parent_path() / "original";
+  fs::copy(game.DataPath(), original, fs::copy_options::recursive);
+
+  for (int round = 0; round < Size(8, 1250) && !HasFailure(); ++round) {
+    fs::remove_all(game.DataPath());
+    fs::copy(original, game.DataPath(), fs::copy_options::recursive);
+    const test::Mutation mutation = test::Mutate(whole, format, random);
+    SCOPED_TRACE(fmt::format("round {}: {}", round, mutation.description));
+    std::ofstream(game.DataPath() / name, std::ios::binary) << mutation.bytes;
+
+    game.Run([this](Driver& player) {
+      player.Until("MenuPanel");
+      shell::MainMenuHandler::Instance()->Play();
+      player.TapWhenReady("TapToPlay");
+      player.Wait(2);
+      player.Stick({1, 0}, 0.5);
+      OpenPuzzle(player);
+      player.Wait(1);
+      for (int move = 0; move < 4; ++move) PlayAtRandom(player, random);
+      EXPECT_FALSE(DiContainer::Get<merge::FieldLogicModel>()->cellComponents.empty());
+    });
+    if (mutation.isMalformed || fs::exists(game.DataPath() / (name + ".damaged"))) {
+      EXPECT_TRUE(Files::Read(game.DataPath() / (name + ".damaged")) == mutation.bytes);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedFileTest, testing::ValuesIn(kDataFiles),
+                         [](const auto& test) { return fs::path(test.param).stem().string(); });
+
+}  // namespace
+}  // namespace paws
