@@ -1,0 +1,43 @@
+#pragma once
+
+#include "clinic/world/money/currencies_controller.h"
+#include "clinic/world/player/player_behavior.h"
+#include "drive/clinic_shortcuts.h"
+#include "platform/scene/scenes.h"
+#include "support/installation.h"
+
+namespace paws::clinic {
+
+inline int Money() { return CurrenciesController::Get(CurrencyType::Money); }
+inline void SetMoney(int amount) { CurrenciesController::Set(CurrencyType::Money, amount); }
+inline PlayerBehavior& Vet() { return *PlayerBehavior::GetBehavior(); }
+
+/// An object anywhere, active or not, by "Name" or "Ancestor/Name".
+inline SceneObject& Named(const std::string& path) {
+  SceneObject* object = Scenes::FindObject(path);
+  if (object == nullptr) throw DriveError("there is no object " + path);
+  return *object;
+}
+template <class T>
+T& Named(const std::string& path) {
+  return Named(path).Require<T>();
+}
+
+/// The real clinic, being played in the test's own process.
+class RunningClinic : public testing::Test {
+ protected:
+  RunningClinic() { EnterClinic(player); }
+
+  /// Puts the player there without the walk, and lets the triggers notice.
+  void StandAt(Vec3 position) {
+    Vet().LevelStart(position);
+    player.Wait(0.1);
+  }
+  void StandAt(const SceneObject& place) { StandAt(place.GetTransform().Position()); }
+  void StandAside() { StandAt(Named("SpawnPoint")); }
+
+  test::Installation game;
+  Driver player{game.options};
+};
+
+}  // namespace paws::clinic
