@@ -45,6 +45,7 @@ void TableZoneBehaviour::Describe(Schema<TableZoneBehaviour>& schema) {
 void TableZoneBehaviour::Load(const TableZoneSaveData& save) {
   _isOpened = save.isOpened;
   _placedCurrencyAmount = save.placedCurrencyAmount;
+  if (!IsAvailable()) return;  // Nobody can have bought a table behind the barrier.
   const size_t count = std::min(save.tablesSaveData.size(), _tableBehaviours.size());
   for (size_t i = 0; i < count; ++i) _tableBehaviours[i]->Load(save.tablesSaveData[i]);
 }
