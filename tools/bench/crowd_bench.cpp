@@ -2,12 +2,16 @@
 #include <chrono>
 
 #include "bench/bench_game.h"
+#include "clinic/progression/panels/rate_us.h"
 #include "clinic/world/level/level.h"
 #include "clinic/world/level/level_controller.h"
+#include "clinic/world/player/player_behavior.h"
 #include "clinic/world/spawner/animal_spawner.h"
 #include "clinic/world/zones/zone.h"
 #include "drive/clinic_shortcuts.h"
 #include "platform/navigation/nav_mesh_controller.h"
+#include "platform/render/camera.h"
+#include "platform/render/world/world_mesh.h"
 
 namespace paws {
 namespace {
@@ -15,6 +19,7 @@ namespace {
 constexpr double kSettleSeconds = 40;
 
 void PrepareBusyClinic(Driver& driver) {
+  clinic::RateUsController::Rate();  // or its panel would cover the clinic
   EnterClinic(driver);
   OpenWholeClinic(driver);
   driver.Wait(kSettleSeconds);
@@ -37,19 +42,52 @@ void NavBake(benchmark::State& state) {
 }
 BENCHMARK(NavBake)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// All but drawing, with every nurse at work, while the crowds that a start brings are all there.
-void ClinicFrame(benchmark::State& state) {
-  MeasureFrames(
-      state, BenchGame([](Driver& driver) {
-        PrepareBusyClinic(driver);
-        for (const clinic::Zone* zone : clinic::LevelController::CurrentLevel()->Zones()) {
-          zone->GetAnimalSpawner()->SpawnBulkCustomers();
-        }
-        driver.Wait(2);
-      }));
+/// Every nurse at work, while the crowds that a start brings are all there.
+void PrepareFullCrowds(Driver& driver) {
+  PrepareBusyClinic(driver);
+  for (const clinic::Zone* zone : clinic::LevelController::CurrentLevel()->Zones()) {
+    zone->GetAnimalSpawner()->SpawnBulkCustomers();
+  }
+  driver.Wait(2);
 }
+
+/// All but drawing.
+void ClinicFrame(benchmark::State& state) { MeasureFrames(state, BenchGame(PrepareFullCrowds)); }
 // A fixed half minute, since that crowd thins out afterwards.
 PAWS_BENCHMARK(ClinicFrame)->Iterations(1800);
+
+/// Puts the player in the aisle, of any room, from which the camera sees the most.
+void StandInBusiestView(Driver& driver) {
+  auto& player = *clinic::PlayerBehavior::GetBehavior();
+  Transform& camera = Camera::Main()->GetTransform();
+  const Vec3 cameraOffset = camera.Position() - player.GetTransform().Position();
+  WorldMesh mesh;
+  size_t most = 0;
+  Vec3 busiest{0};
+  for (const clinic::Zone* zone : clinic::LevelController::CurrentLevel()->Zones()) {
+    for (const float x : {-14.0F, 0.0F, 14.0F}) {
+      for (const float z : {4.0F, -8.0F, -20.0F, -32.0F, -44.0F}) {
+        const Vec3 place = zone->GetTransform().TransformPoint({x, 0, z});
+        camera.SetPosition(place + cameraOffset);
+        mesh.Build(Camera::Main()->GetView());
+        if (mesh.Solids().size() <= most) continue;
+        most = mesh.Solids().size();
+        busiest = place;
+      }
+    }
+  }
+  player.LevelStart(busiest);
+  driver.Wait(1);
+}
+
+/// A whole frame, with the interface, to the last pixel.
+void ClinicDraw(benchmark::State& state) {
+  MeasureDrawnFrames(state, BenchGame([](Driver& driver) {
+                       PrepareFullCrowds(driver);
+                       StandInBusiestView(driver);
+                     }));
+}
+PAWS_BENCHMARK(ClinicDraw)->Iterations(300);
 
 }  // namespace
 }  // namespace paws

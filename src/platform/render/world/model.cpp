@@ -60,6 +60,11 @@ void ModelPart::Describe(Schema<ModelPart>& schema) {
   schema.Field("glow", &ModelPart::glow);
 }
 
+int ModelPart::DetailFor(float tolerance) {
+  const float level = std::round(2 * std::log2(kCoarsestTolerance / tolerance));
+  return static_cast<int>(std::clamp(level, 0.0F, kDetailLevels - 1.0F));
+}
+
 const Mesh& ModelPart::MeshAt(int detail) const {
   Mesh& mesh = _meshes.at(detail);
   if (mesh.vertices.empty())

@@ -28,11 +28,13 @@ struct ModelPart : Shape {
   };
 
   /// Meshes come in levels of detail, whose tolerance halves with every second level.
-  static constexpr int kDetailLevels = 9;
-  static constexpr float kCoarsestTolerance = 0.1F;
+  static constexpr int kDetailLevels = 11;
+  static constexpr float kCoarsestTolerance = 0.2F;
 
   static void Describe(Schema<ModelPart>& schema);
 
+  /// The level whose tolerance is the nearest to this one.
+  static int DetailFor(float tolerance);
   /// Made when first asked for.
   const Mesh& MeshAt(int detail) const;
 

@@ -10,14 +10,17 @@ namespace {
 
 constexpr float kQuarterTurn = glm::half_pi<float>();
 constexpr float kTiny = 1e-6F;
-constexpr int kMostSteps = 12;
-/// Four chords read as a square however small it is, so a circle has eight at least.
-constexpr int kFewestRoundSteps = 2;
+constexpr int kMostChordsToAQuarter = 12;
+/// With fewer, a circle reads as a polygon however small it is.
+constexpr int kFewestChordsToACircle = 6;
+/// A rounding of no more than this many tolerances is left sharp.
+constexpr float kLeastRounding = 2;
 
-/// How many chords a quarter circle needs.
-int StepsFor(float radius, float tolerance) {
+/// How many chords some quarters of a circle need.
+int ChordsFor(int quarters, float radius, float tolerance, int fewest) {
   const float angle = std::sqrt(8 * tolerance / std::max(radius, kTiny));
-  return std::clamp(static_cast<int>(std::lround(kQuarterTurn / angle)), 1, kMostSteps);
+  const float chords = std::round(static_cast<float>(quarters) * kQuarterTurn / angle);
+  return std::clamp(static_cast<int>(chords), fewest, quarters * kMostChordsToAQuarter);
 }
 
 /// A point of a flat outline: `normal` times a radius, from the corner that `side` picks.
@@ -26,18 +29,27 @@ struct ArcPoint {
   Vec2 side;
 };
 
-/// Quarter circles, anticlockwise from `firstQuarter`. When they are `apart`, each has its own
-/// ends, so that straight runs can lie between them.
-std::vector<ArcPoint> Arcs(int firstQuarter, int quarters, int steps, bool apart) {
+/// Some quarters of a circle, anticlockwise from the start of `firstQuarter`, with both ends.
+std::vector<ArcPoint> Arc(int firstQuarter, int quarters, int chords) {
+  const auto at = [&](float share) {
+    const float angle =
+        (static_cast<float>(firstQuarter) + static_cast<float>(quarters) * share) * kQuarterTurn;
+    return Vec2(std::cos(angle), std::sin(angle));
+  };
+  std::vector<ArcPoint> points;
+  for (int step = 0; step <= chords; ++step) {
+    points.push_back(
+        {at(static_cast<float>(step) / static_cast<float>(chords)), glm::sign(at(0.5F))});
+  }
+  return points;
+}
+
+/// The same, with each quarter round a corner of its own, so that straight runs lie between them.
+std::vector<ArcPoint> Corners(int firstQuarter, int quarters, float radius, float tolerance) {
   std::vector<ArcPoint> points;
   for (int quarter = firstQuarter; quarter < firstQuarter + quarters; ++quarter) {
-    const float middle = (static_cast<float>(quarter) + 0.5F) * kQuarterTurn;
-    const Vec2 side = glm::sign(Vec2(std::cos(middle), std::sin(middle)));
-    for (int step = apart || points.empty() ? 0 : 1; step <= steps; ++step) {
-      const float angle =
-          static_cast<float>(quarter * steps + step) * kQuarterTurn / static_cast<float>(steps);
-      points.push_back({{std::cos(angle), std::sin(angle)}, side});
-    }
+    const std::vector<ArcPoint> corner = Arc(quarter, 1, ChordsFor(1, radius, tolerance, 1));
+    points.insert(points.end(), corner.begin(), corner.end());
   }
   return points;
 }
@@ -92,20 +104,31 @@ void ApplyTaper(const Shape& shape, Mesh::Vertex& vertex) {
   vertex.position *= Vec3(width, 1, width);
 }
 
+std::vector<ArcPoint> PlanOf(const Sweep& sweep, float tolerance) {
+  const Vec2 radii = sweep.orbit + Vec2(sweep.round.x, sweep.round.z);
+  const float radius = (radii.x + radii.y) / 2;
+  if (sweep.core.x > kTiny || sweep.core.z > kTiny) return Corners(0, 4, radius, tolerance);
+  // An even number keeps the left side like the right.
+  const int chords = 2 * ChordsFor(2, radius, tolerance, kFewestChordsToACircle / 2);
+  std::vector<ArcPoint> circle = Arc(0, 4, chords);
+  circle.pop_back();
+  return circle;
+}
+
 std::vector<ArcPoint> ProfileOf(const Shape& shape, const Sweep& sweep, float tolerance) {
-  const int steps = StepsFor(std::max({sweep.round.x, sweep.round.y, sweep.round.z}), tolerance);
+  const float radius = (sweep.round.y + std::min(sweep.round.x, sweep.round.z)) / 2;
   switch (shape.kind) {
     case ShapeKind::Sheet:
     case ShapeKind::Disc:
       return {{{0, 1}, {1, 1}}};
     case ShapeKind::Ball:
-      return Arcs(-1, 2, std::max(steps, kFewestRoundSteps), false);
+      return Arc(-1, 2, ChordsFor(2, radius, tolerance, kFewestChordsToACircle / 2));
     case ShapeKind::Dome:
-      return Arcs(0, 1, std::max(steps, kFewestRoundSteps), false);
+      return Arc(0, 1, ChordsFor(1, radius, tolerance, 2));
     case ShapeKind::Ring:
-      return Arcs(0, 4, steps, false);
+      return Arc(0, 4, ChordsFor(4, radius, tolerance, 4));
     default:
-      return Arcs(-1, 2, steps, sweep.core.y > kTiny);
+      return Corners(-1, 2, radius, tolerance);
   }
 }
 
@@ -149,13 +172,10 @@ Vec2 UnitOrZero(Vec2 vector) { return vector / std::max(glm::length(vector), kTi
 Mesh Tessellate(const Shape& shape, float tolerance) {
   if (shape.kind == ShapeKind::EvenTiles || shape.kind == ShapeKind::OddTiles)
     return LayTiles(shape);
-  const Sweep sweep = SweepOf(shape);
-  const Vec2 reach = sweep.orbit + Vec2(sweep.round.x, sweep.round.z);
-  const bool hasCorners = sweep.core.x > kTiny || sweep.core.z > kTiny;
-  const int planSteps =
-      std::max(StepsFor(std::max(reach.x, reach.y), tolerance), hasCorners ? 1 : kFewestRoundSteps);
-  std::vector<ArcPoint> plan = Arcs(0, 4, planSteps, hasCorners);
-  if (!hasCorners) plan.pop_back();
+  Shape simplified = shape;
+  if (shape.radius <= kLeastRounding * tolerance) simplified.radius = 0;
+  const Sweep sweep = SweepOf(simplified);
+  const std::vector<ArcPoint> plan = PlanOf(sweep, tolerance);
   const std::vector<ArcPoint> profile = ProfileOf(shape, sweep, tolerance);
   const bool isEllipsoid = shape.kind == ShapeKind::Ball || shape.kind == ShapeKind::Dome;
 

@@ -18,9 +18,9 @@ constexpr float kTolerancePixels = 0.6F;
 constexpr float kLeastVolume = 1e-6F;
 /// An outline lies this far behind its model, so that it shows only round the silhouette.
 constexpr float kOutlineSetBack = 2.2F;
-constexpr int kShadowCorners = 20;
-/// Corners of a shadow that are nearer each other than this are drawn as one.
-constexpr float kLeastShadowEdge = 0.14F;
+constexpr int kShadowCorners = 16;
+/// A piece that measures fewer pixels than this from corner to corner is not drawn.
+constexpr float kLeastPixels = 2;
 
 inline std::array<uint8_t, 4> Pack(Vec3 rgb, float alpha) {
   const Vec4 bytes = glm::min(Vec4(rgb, alpha), 1.0F) * 255.0F + 0.5F;
@@ -28,16 +28,10 @@ inline std::array<uint8_t, 4> Pack(Vec3 rgb, float alpha) {
           static_cast<uint8_t>(bytes.b), static_cast<uint8_t>(bytes.a)};
 }
 
-/// One level for the whole view, judged where it meets the ground, so that nothing changes its
-/// shape by moving about.
-int DetailFor(const CameraView& view) {
-  constexpr float kLeastSlope = 0.25F;
-  const float distance = std::max(view.position.y, 1.0F) / std::max(-view.forward.y, kLeastSlope);
-  const float pixelsPerUnit =
-      view.projection[1][1] * static_cast<float>(view.size.y) / 2 / distance;
-  const float level =
-      2 * std::log2(ModelPart::kCoarsestTolerance * pixelsPerUnit / kTolerancePixels);
-  return static_cast<int>(std::clamp(std::round(level), 0.0F, ModelPart::kDetailLevels - 1.0F));
+/// The world units that one pixel covers at a point.
+float PixelSizeAt(const CameraView& view, Vec3 point) {
+  const float depth = std::max(glm::dot(point - view.position, view.forward), 1.0F);
+  return 2 * depth / (view.projection[1][1] * static_cast<float>(view.size.y));
 }
 
 float LargestScale(const glm::mat3& axes) {
@@ -66,8 +60,7 @@ const std::array<Vec3, kShadowCorners>& ShadowDirections() {
 }  // namespace
 
 void WorldMesh::Build(const CameraView& view) {
-  _eye = view.position;
-  _detail = DetailFor(view);
+  _view = view;
   _vertices.clear();
   _waters.clear();
   for (Indices* indices : {&_ground, &_shadows, &_solids, &_translucent}) indices->clear();
@@ -89,16 +82,19 @@ void WorldMesh::AddRenderer(ModelRenderer& renderer, const Frustum& frustum) {
     const float reach = limb.radius * scale;
     if (!frustum.MaySee(toWorld[3], reach) && !MaySeeShadow(frustum, toWorld[3], reach)) continue;
     if (std::abs(glm::determinant(glm::mat3(toWorld))) < kLeastVolume) continue;
+    const float pixel = PixelSizeAt(_view, toWorld[3]);
+    const float tolerance = kTolerancePixels * pixel;
+    const int detail = ModelPart::DetailFor(tolerance / scale);
 
     for (size_t number = 0; number < limb.pieces.size(); ++number) {
       const Color color = looks[index].colors[number];
-      if (color.a <= 0) continue;
       const Model::Piece& piece = limb.pieces[number];
-      const Placed placed{piece.part, toWorld * piece.toJoint, color};
-      const Vec3 center = placed.toWorld[3];
       const float radius = piece.radius * scale;
+      if (color.a <= 0 || 2 * radius < kLeastPixels * pixel) continue;
+      const Placed placed{piece.part, toWorld * piece.toJoint, color, detail};
+      const Vec3 center = placed.toWorld[3];
       if (frustum.MaySee(center, radius)) AddPiece(placed, renderer);
-      if (piece.part->shadow && MaySeeShadow(frustum, center, radius)) AddShadow(placed);
+      if (piece.part->shadow && MaySeeShadow(frustum, center, radius)) AddShadow(placed, tolerance);
     }
   }
 }
@@ -112,7 +108,7 @@ void WorldMesh::AddPiece(Placed piece, const ModelRenderer& renderer) {
     piece.order = center.y;
     _groundPieces.push_back(piece);
   } else if (piece.color.a < 1) {
-    piece.order = -glm::distance(center, _eye);
+    piece.order = -glm::distance(center, _view.position);
     _translucentPieces.push_back(piece);
   } else {
     AddSurface(piece, _solids);
@@ -130,8 +126,9 @@ void WorldMesh::AddSorted(std::vector<Placed>& pieces, Indices& indices) {
 template <class MakeVertex>
 void WorldMesh::AddFacing(const Placed& piece, Indices& indices, MakeVertex makeVertex) {
   constexpr uint32_t kUnused = UINT32_MAX;
-  const Mesh& mesh = piece.part->MeshAt(_detail);
-  const Vec4 eye(glm::inverse(glm::mat3(piece.toWorld)) * (_eye - Vec3(piece.toWorld[3])), 1);
+  const Mesh& mesh = piece.part->MeshAt(piece.detail);
+  const Vec4 eye(glm::inverse(glm::mat3(piece.toWorld)) * (_view.position - Vec3(piece.toWorld[3])),
+                 1);
   _added.assign(mesh.vertices.size(), kUnused);
   for (const Mesh::Triangle& triangle : mesh.triangles) {
     if (glm::dot(triangle.plane, eye) <= 0) continue;
@@ -158,27 +155,37 @@ void WorldMesh::AddSurface(const Placed& piece, Indices& indices) {
 }
 
 void WorldMesh::AddOutline(const Placed& piece, Color color, float width) {
-  const float setBack = 1 + kOutlineSetBack / glm::distance(Vec3(piece.toWorld[3]), _eye);
+  const float setBack = 1 + kOutlineSetBack / glm::distance(Vec3(piece.toWorld[3]), _view.position);
   const std::array<uint8_t, 4> bytes = Pack(color.ToVec4(), 1);
   AddFacing(piece, _solids, [&](const Mesh::Vertex& vertex) -> WorldVertex {
     const Vec3 swollen = piece.toWorld * Vec4(vertex.position + vertex.normal * width, 1);
-    return {_eye + (swollen - _eye) * setBack, bytes};
+    return {_view.position + (swollen - _view.position) * setBack, bytes};
   });
 }
 
-// Every shape is convex, or is taken to be, so its shadow is a fan through its farthest points.
-void WorldMesh::AddShadow(const Placed& piece) {
+// Every shape is convex, or is taken to be, so its shadow is a polygon through its farthest points.
+void WorldMesh::AddShadow(const Placed& piece, float tolerance) {
   const glm::mat3 axes(piece.toWorld);
-  const auto first = static_cast<uint32_t>(_vertices.size());
+  const Vec3 origin = piece.toWorld[3];
+  std::array<Vec3, kShadowCorners> corners;
+  std::ranges::transform(ShadowDirections(), corners.begin(), [&](Vec3 direction) {
+    return sunlight::ShadowOf(origin + axes * FarthestPoint(*piece.part, direction * axes));
+  });
+
   const std::array<uint8_t, 4> bytes = Pack(sunlight::kShadow, 1);
-  for (const Vec3& direction : ShadowDirections()) {
-    const Vec3 farthest = FarthestPoint(*piece.part, direction * axes);
-    const Vec3 corner = sunlight::ShadowOf(piece.toWorld * Vec4(farthest, 1));
-    const auto next = static_cast<uint32_t>(_vertices.size());
-    if (next > first && glm::distance(corner, _vertices.back().position) < kLeastShadowEdge)
-      continue;
-    _vertices.push_back({corner, bytes});
-    if (next >= first + 2) _shadows.insert(_shadows.end(), {first, next - 1, next});
+  auto low = static_cast<uint32_t>(_vertices.size());
+  _vertices.push_back({corners[0], bytes});
+  for (size_t index = 1; index < corners.size(); ++index) {
+    const Vec3 last = _vertices.back().position;
+    const Vec3 chord = corners[(index + 1) % corners.size()] - last;
+    const float bulge = std::abs(glm::cross(chord, corners[index] - last).y);
+    if (bulge > tolerance * glm::length(chord)) _vertices.push_back({corners[index], bytes});
+  }
+  // A zigzag has fewer long slivers than a fan, and those are slow to fill.
+  for (auto high = static_cast<uint32_t>(_vertices.size() - 1); low + 1 < high;) {
+    const bool fromLow = (high - low) % 2 == 0;
+    _shadows.insert(_shadows.end(), {low, fromLow ? low + 1 : high - 1, high});
+    fromLow ? ++low : --high;
   }
 }
 

@@ -48,6 +48,7 @@ class WorldMesh {
     const ModelPart* part;
     Mat4 toWorld;
     Color color;
+    int detail;
     /// Where it comes in a list that is sorted.
     float order = 0;
   };
@@ -57,14 +58,13 @@ class WorldMesh {
   void AddSorted(std::vector<Placed>& pieces, Indices& indices);
   void AddSurface(const Placed& piece, Indices& indices);
   void AddOutline(const Placed& piece, Color color, float width);
-  void AddShadow(const Placed& piece);
+  void AddShadow(const Placed& piece, float tolerance);
   /// Adds the triangles that face the eye, with what `makeVertex` makes of their corners.
   template <class MakeVertex>
   void AddFacing(const Placed& piece, Indices& indices, MakeVertex makeVertex);
   Indices& WaterOf(const Material& material);
 
-  Vec3 _eye{0};
-  int _detail = 0;
+  CameraView _view;
   std::vector<WorldVertex> _vertices;
   Indices _ground;
   Indices _shadows;
