@@ -25,6 +25,13 @@ int CountObjects(const std::vector<SceneObject*>& objects) {
   return count;
 }
 
+/// A patient that no nurse has chosen yet may wait for any length of time.
+bool IsQueueing(const Character& character) {
+  const auto* animal = dynamic_cast<const AnimalBehaviour*>(&character);
+  return animal != nullptr && !animal->IsBusy() &&
+         (animal->AwaitsTreatment() || animal->State() == AnimalState::Waiting);
+}
+
 /// A clinic with everything bought that nobody plays, and what is noticed about it meanwhile.
 class IdleClinic : public testing::Test {
  protected:
@@ -64,7 +71,6 @@ class IdleClinic : public testing::Test {
  private:
   struct Sighting {
     int state;
-    Vec3 position;
     double since;
   };
 
@@ -72,15 +78,15 @@ class IdleClinic : public testing::Test {
     std::map<const Character*, Sighting> now;
     const auto look = [&]<class Kind>(const SceneObject& root, double patience) {
       for (const Kind* character : root.GetAllInChildren<Kind>()) {
-        if (!character->Object().ActiveInHierarchy()) continue;
-        Sighting sighting{static_cast<int>(character->State()), character->Position(), Time::Now()};
+        if (!character->Object().ActiveInHierarchy() || IsQueueing(*character)) continue;
+        Sighting sighting{static_cast<int>(character->State()), Time::Now()};
         const auto before = _sightings.find(character);
         if (before != _sightings.end() && before->second.state == sighting.state) {
           sighting.since = before->second.since;
         }
         ASSERT_LT(Time::Now() - sighting.since, patience)
             << character->Object().Path() << " is stuck in state " << sighting.state << " at "
-            << sighting.position.x << "," << sighting.position.z;
+            << character->Position().x << "," << character->Position().z;
         now[character] = sighting;
       }
     };
@@ -88,7 +94,7 @@ class IdleClinic : public testing::Test {
       look.operator()<NurseBehaviour>(*root, kMinute);
       look.operator()<VisitorBehaviour>(*root, kMinute);
       look.operator()<CustomerBehaviour>(*root, kMinute + 1);
-      look.operator()<AnimalBehaviour>(*root, 15 * kMinute);  // a patient waits its turn
+      look.operator()<AnimalBehaviour>(*root, 2 * kMinute);
     }
     _sightings = std::move(now);
   }

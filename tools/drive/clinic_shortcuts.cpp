@@ -26,11 +26,15 @@ void Open(clinic::Purchasable& purchase) {
 
 }  // namespace
 
-void EnterClinic(Driver& driver) {
+void SkipTutorials() {
   Prefs::SetInt("MMTutorial", 1);
   Prefs::SetInt(shell::PuzzleProgress::kTutorialKey, 1);
   Prefs::SetInt(shell::PuzzleProgress::kLevelKey, kPuzzleLevel);
   Prefs::SetInt(clinic::TutorialController::kClearedKey, 1);
+}
+
+void EnterClinic(Driver& driver) {
+  SkipTutorials();
   driver.TapWhenReady("Play");
   driver.TapWhenReady("TapToPlay");
   if (!driver.WaitFor(NavMeshController::IsReady)) throw DriveError("the clinic did not start");

@@ -7,6 +7,8 @@ namespace paws {
 
 class Driver;
 
+/// Marks every tutorial as done; it must come before the menu has loaded.
+void SkipTutorials();
 /// From a game that has just booted, past both tutorials and the menu to a clinic that is running.
 void EnterClinic(Driver& driver);
 /// Opens every room, row and table and hires every nurse, for nothing.

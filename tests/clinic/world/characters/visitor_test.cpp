@@ -1,0 +1,72 @@
+#include "clinic/world/characters/quiet_clinic.h"
+
+namespace paws::clinic {
+namespace {
+
+using AVisitor = QuietClinic;
+
+TEST_F(AVisitor, LeavesWheneverItsAnimalIsTakenAndNeverClaimsItBack) {
+  using Moment = std::function<bool(const VisitorBehaviour&, const AnimalBehaviour&)>;
+  const Moment moments[] = {
+      [](auto&, auto&) { return true; },                                              // at the gate
+      [](auto& visitor, auto&) { return visitor.State() == VisitorState::Leaving; },  // bending
+      [](auto& visitor, auto&) { return !visitor.IsAnimalCarrying(); },               // in mid-air
+      [](auto&, auto& animal) { return animal.State() == AnimalState::Waiting; }};  // on the floor
+  for (const Moment& isTime : moments) {
+    const VisitorBehaviour& visitor =
+        *Spawner().SpawnVisitorWithRandomAnimal(AnimalType::Dog, SicknessType::Dirt);
+    AnimalBehaviour& animal = *visitor.HeldAnimal();
+    ASSERT_TRUE(_driver.WaitFor([&] { return isTime(visitor, animal); }));
+    animal.PickAnimal(Player());
+
+    EXPECT_TRUE(_driver.WaitFor([&] { return !visitor.Object().ActiveSelf(); }));
+    _driver.Wait(1);
+    EXPECT_EQ(Spawner().SpawnedVisitorsCount(), 0);
+    EXPECT_EQ(animal.State(), AnimalState::Picked);
+    EXPECT_TRUE(animal.Object().IsWithin(Player().Object()));
+  }
+}
+
+TEST_F(AVisitor, WaitsForAPlayerInItsWayAndThenSetsTheAnimalDownAndLeaves) {
+  while (Player().IsAnimalPickupAllowed()) Patient().PickAnimal(Player());
+  const VisitorBehaviour& visitor =
+      *Spawner().SpawnVisitorWithRandomAnimal(AnimalType::Dog, SicknessType::Dirt);
+  const AnimalBehaviour& animal = *visitor.HeldAnimal();
+  const Vec3 away = Player().Position();
+  _driver.Wait(1);
+  Player().LevelStart(visitor.Position());
+  _driver.Wait(10);
+  EXPECT_LT(glm::distance(visitor.Position(), Player().Position()), 1);
+
+  Player().LevelStart(away);
+  EXPECT_TRUE(_driver.WaitFor([&] { return !visitor.Object().ActiveSelf(); }));
+  EXPECT_EQ(animal.State(), AnimalState::Waiting);
+  EXPECT_TRUE(IsOnReachableFloor(animal));
+}
+
+TEST_F(AVisitor, SetsDownOnTheFloorWhenItsPlaceIsInsideATable) {
+  VisitorBehaviour& visitor = Spawner().SpawnVisitor();
+  AnimalBehaviour& animal = Patient();
+  visitor.SetPlacePosition(Table().GetTransform().Position());
+  animal.PickAnimal(visitor);
+  visitor.StartDelivering();
+  ASSERT_TRUE(_driver.WaitFor([&] { return animal.State() == AnimalState::Waiting; }));
+  EXPECT_TRUE(IsOnReachableFloor(animal));
+}
+
+TEST_F(AVisitor, DoesNotTurnBackInALaterLifeWhenTheAnimalThatItSetDownIsTaken) {
+  const VisitorBehaviour& visitor =
+      *Spawner().SpawnVisitorWithRandomAnimal(AnimalType::Dog, SicknessType::Dirt);
+  AnimalBehaviour& first = *visitor.HeldAnimal();
+  ASSERT_TRUE(_driver.WaitFor([&] { return !visitor.Object().ActiveSelf(); }));
+  AnimalBehaviour& second = WaitingPatient();
+  while (visitor.Object().ActiveSelf()) _driver.Step();
+  while (!visitor.Object().ActiveSelf()) Spawner().SpawnVisitor().TakeAnimal(second);
+
+  first.PickAnimal(Player());
+  _driver.Wait(0.5);
+  EXPECT_EQ(visitor.State(), VisitorState::PickingAnimal);
+}
+
+}  // namespace
+}  // namespace paws::clinic
