@@ -11,26 +11,22 @@ namespace paws {
 
 /// How to make one kind of window.
 struct WindowCreateInfo {
+  /// Gives the view on a copy of the template its presenter; null when the copy has no such view.
+  using Attach = IWindowPresenter* (*)(SceneObject& copy, const std::string& layer,
+                                       const IWindowArgs* args);
+
   std::string layerName;
   std::string templatePath;
-  /// Gives the view on a copy of the template its presenter; null when the copy has no such view.
-  IWindowPresenter* (*attach)(SceneObject& copy, const std::string& layer,
-                              const IWindowArgs* args) = nullptr;
-
-  bool operator==(const WindowCreateInfo&) const = default;
+  Attach attach = nullptr;
 };
 
 /// The registry of windows by presenter type. It lasts as long as the process.
 class WindowsStorage {
  public:
-  static constexpr std::string_view kWindowsBasePath = "Prefabs/Windows";
-
-  /// `templateName` is relative to the base path. Registering again replaces the entry.
+  /// `templateName` is relative to "Prefabs/Windows". Registering again replaces the entry.
   template <class TPresenter, class TWindow>
   static void Register(std::string_view templateName, std::string_view layerName) {
-    Store(typeid(TPresenter),
-          {std::string(layerName), std::string(kWindowsBasePath) + "/" + std::string(templateName),
-           &Attach<TPresenter, TWindow>});
+    Store(typeid(TPresenter), templateName, layerName, &Attach<TPresenter, TWindow>);
   }
 
   /// Empty for a presenter that was never registered.
@@ -45,7 +41,8 @@ class WindowsStorage {
     window->Initialize();
     return &window->Attach<TPresenter>(layer, args);
   }
-  static void Store(const std::type_info& presenter, WindowCreateInfo info);
+  static void Store(const std::type_info& presenter, std::string_view templateName,
+                    std::string_view layerName, WindowCreateInfo::Attach attach);
 };
 
 }  // namespace paws

@@ -11,6 +11,7 @@
 #include "merge/model/startup/game_service_model.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/scene/main_loop.h"
 
 namespace paws::merge {
 namespace {
@@ -37,7 +38,7 @@ void GameSavePolicy::Initialize() {
 void GameSavePolicy::Dispose() {
   AppEventsListener::UnsubscribeFromApplicationQuit(*this);
   // A write under way may yet fail, and nobody would be left to repeat it.
-  for (const GameSaveType part : _writing) Queue(part);
+  if (!MainLoop::IsQuitting()) _saveQueue.insert(_writing.begin(), _writing.end());
   WriteQueued();
   _isDisposed = true;
 }

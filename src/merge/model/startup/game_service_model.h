@@ -1,6 +1,5 @@
 #pragma once
 
-#include "merge/model/saves/records.h"
 #include "platform/core/ref.h"
 
 namespace paws {
@@ -16,8 +15,6 @@ class GameServiceModel {
   /// The canvas of the object tagged "MainCanvas"; throws when there is none.
   Canvas& MainCanvas();
 
-  /// The record that the board was built from.
-  FieldData loadedLevel;
   /// True from `LoadedGameMessage` on. Until then the models belong to the worker thread.
   bool isLoaded = false;
 

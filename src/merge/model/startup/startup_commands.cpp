@@ -13,7 +13,6 @@
 #include "merge/model/player/user_service.h"
 #include "merge/model/saves/game_load_service.h"
 #include "merge/model/saves/game_save_service.h"
-#include "merge/model/startup/game_service_model.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/storage/files.h"
@@ -122,13 +121,13 @@ void PrepareInventoryCommand::Execute() {
 }
 
 PrepareFieldCommand::PrepareFieldCommand() {
-  Injector()(_loadService, _elementFactory, _saveService, _configProcessor, _game, _field,
+  Injector()(_loadService, _elementFactory, _saveService, _configProcessor, _field,
              _configsService);
 }
 
 void PrepareFieldCommand::Execute() {
   const auto saved = LoadIfSound<FieldData>(*_loadService);
-  const FieldData& level = _game->loadedLevel =
+  const FieldData level =
       saved ? *saved : _configProcessor->Convert(_configsService->GetLevelConfig());
   _field->fieldWidth = level.fieldWidth;
   _field->fieldHeight = level.fieldHeight;

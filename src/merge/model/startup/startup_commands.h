@@ -10,7 +10,6 @@
 
 namespace paws::merge {
 
-class GameServiceModel;
 class IConfigProcessor;
 class IConfigsService;
 class IElementsStockService;
@@ -90,7 +89,6 @@ class PrepareFieldCommand final : public Command {
   IFieldElementFactory* _elementFactory = nullptr;
   IGameSaveService* _saveService = nullptr;
   IConfigProcessor* _configProcessor = nullptr;
-  GameServiceModel* _game = nullptr;
   FieldLogicModel* _field = nullptr;
   IConfigsService* _configsService = nullptr;
 };
