@@ -56,6 +56,8 @@ void FieldElementGeneratorView::Describe(Schema<FieldElementGeneratorView>& sche
   schema.Extends<FieldElementView>();
   schema.Field("timer", &FieldElementGeneratorView::_timer).Required();
   schema.Field("handIcon", &FieldElementGeneratorView::_handIcon).Required();
+  schema.Field("openIcon", &FieldElementGeneratorView::_openIcon).Required();
+  schema.Field("closedIcon", &FieldElementGeneratorView::_closedIcon).Required();
 }
 
 void FieldElementGeneratorView::SetTimer(Bindable<float>& remainChargeTime, float fullRemainTime) {
@@ -68,6 +70,11 @@ void FieldElementGeneratorView::HideTimer() {
   if (auto* manager = shell::GameManager::Instance()) manager->CloseAdTutorial();
 }
 
+void FieldElementGeneratorView::SetClosed(bool isClosed) {
+  _openIcon->SetActive(!isClosed);
+  _closedIcon->SetActive(isClosed);
+}
+
 void FieldElementGeneratorView::OnStarted() { StartRoutine(PointUntilLearnt()); }
 
 Routine FieldElementGeneratorView::PointUntilLearnt() {
@@ -78,19 +85,20 @@ Routine FieldElementGeneratorView::PointUntilLearnt() {
   _handIcon->SetActive(false);
 }
 
+template <class GeneratorMessage>
+void FieldElementGeneratorPresenter::Follow(void (FieldElementGeneratorPresenter::*react)() const) {
+  DiContainer::Get<IMessageBus>()->AddListener<GeneratorMessage>(
+      this, [this, react](const GeneratorMessage& message) {
+        if (message.generatorPoint == Model().point) (this->*react)();
+      });
+}
+
 void FieldElementGeneratorPresenter::OnInitialize(FieldElementView& view) {
   FieldElementPresenter::OnInitialize(view);
   _generatorView = &view.Object().Require<FieldElementGeneratorView>();
-
-  auto* bus = DiContainer::Get<IMessageBus>();
-  bus->AddListener<CheckGeneratorMessage>(this, [this](const CheckGeneratorMessage& message) {
-    if (message.generatorPoint == Model().point) Check();
-  });
-  bus->AddListener<GeneratorOpenStartMessage>(this,
-                                              [this](const GeneratorOpenStartMessage& message) {
-                                                if (message.generatorPoint == Model().point)
-                                                  CheckOpening();
-                                              });
+  Follow<CheckGeneratorMessage>(&FieldElementGeneratorPresenter::Check);
+  Follow<GeneratorOpenStartMessage>(&FieldElementGeneratorPresenter::CheckOpening);
+  Follow<GeneratorOpenedMessage>(&FieldElementGeneratorPresenter::CheckOpening);
 }
 
 void FieldElementGeneratorPresenter::Update(FieldElementPtr fieldElement) {
@@ -106,6 +114,7 @@ void FieldElementGeneratorPresenter::Check() const {
 }
 
 void FieldElementGeneratorPresenter::CheckOpening() const {
+  _generatorView->SetClosed(Element()->generatorOpenParameters.has_value());
   if (!Element()->IsOpening()) return;
   _generatorView->SetTimer(Element()->generatorOpenParameters->remainingTime,
                            static_cast<float>(Element()->Config().GeneratorSettings().openTime));

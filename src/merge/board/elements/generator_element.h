@@ -35,6 +35,8 @@ class FieldElementGeneratorView final : public FieldElementView {
 
   void SetTimer(Bindable<float>& remainChargeTime, float fullRemainTime);
   void HideTimer();
+  /// Marks a generator that has yet to be opened.
+  void SetClosed(bool isClosed);
 
  private:
   void OnStarted() override;
@@ -42,6 +44,8 @@ class FieldElementGeneratorView final : public FieldElementView {
 
   Ref<GeneratorTimerComponent> _timer;
   Ref<SceneObject> _handIcon;
+  Ref<SceneObject> _openIcon;
+  Ref<SceneObject> _closedIcon;
 };
 
 /// Starts its view's timer whenever the generator is empty or opening.
@@ -52,6 +56,9 @@ class FieldElementGeneratorPresenter final : public FieldElementPresenter {
 
  private:
   void OnInitialize(FieldElementView& view) override;
+  /// Runs `react` on each such message about this generator.
+  template <class GeneratorMessage>
+  void Follow(void (FieldElementGeneratorPresenter::*react)() const);
   void Check() const;
   void CheckOpening() const;
 

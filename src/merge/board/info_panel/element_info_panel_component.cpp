@@ -53,6 +53,7 @@ void ElementInfoPanelComponent::OnItemInfoClicked() const {
 void ElementInfoPanelComponent::UpdatePanel(GridPoint point) const {
   if (!_selectedElement || _field->ElementAt(point) != _selectedElement) return;
   _infoButton->Object().SetActive(true);
+  _infoButton->SetInteractable(!_selectedElement->infoParameters.isBlocked);
   _commonLabel->SetActive(false);
   for (const auto& entry : _elementInfos) entry->TrySetup(_selectedElement);
 }

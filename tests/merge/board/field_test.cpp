@@ -1,0 +1,221 @@
+#include "merge/board/board_test.h"
+#include "merge/board/effects/effects_factory.h"
+#include "merge/board/effects/motion_effects.h"
+#include "merge/board/elements/field_element_presenter.h"
+#include "merge/board/hints/hints_manager.h"
+#include "merge/model/configs/configs_service.h"
+#include "platform/core/time.h"
+#include "platform/render/screen.h"
+#include "platform/ui/pointer.h"
+
+namespace paws::merge {
+namespace {
+
+constexpr GridPoint kHere{3, 2};
+constexpr GridPoint kThere{5, 4};
+
+Vec2 ScreenPointOf(GridPoint point) { return Target(BoardPlayer::Cell(point)).ScreenPoint(); }
+
+bool IsFramed(GridPoint point) { return BoardPlayer::Cell(point).Find("Selector")->ActiveSelf(); }
+
+bool IsHinted(GridPoint point) {
+  return BoardPlayer::ViewAt(point)->State() == FieldElementState::Hint;
+}
+
+float DistanceFromCell(GridPoint point) {
+  return glm::distance(BoardPlayer::ViewAt(point)->GetTransform().Position(),
+                       BoardPlayer::Field().GetPosition(point));
+}
+
+using Field = BoardTest;
+
+TEST_F(Field, ADropMovesSwapsMergesOrReturns) {
+  struct Case {
+    const char* target;
+    bool locked;
+    const char* hereAfter;
+    const char* thereAfter;
+    GridPoint selected;
+  };
+  for (const Case& c : {Case{nullptr, false, nullptr, "Garden#Seed", kThere},
+                        Case{"Treats#Bone", false, "Treats#Bone", "Garden#Seed", kThere},
+                        Case{"Garden#Seed", false, nullptr, "Garden#Sprout", kThere},
+                        Case{"Garden#Seed", true, nullptr, "Garden#Sprout", kThere},
+                        Case{"Treats#Bone", true, "Garden#Seed", "Treats#Bone", kHere}}) {
+    board.Clear();
+    board.Put("Garden#Seed", kHere);
+    if (c.target != nullptr) board.Put(c.target, kThere, c.locked);
+    board.Drag(kHere, kThere);
+
+    EXPECT_EQ(board.KindAt(kHere), c.hereAfter != nullptr ? board.Kind(c.hereAfter) : nullptr);
+    EXPECT_EQ(board.KindAt(kThere), board.Kind(c.thereAfter));
+    EXPECT_EQ(IsFramed(kHere), c.selected == kHere);
+    EXPECT_EQ(IsFramed(kThere), c.selected == kThere);
+    EXPECT_NEAR(DistanceFromCell(c.selected), 0, 1e-4);
+  }
+}
+
+TEST_F(Field, AFlickLeavesTheFrameOnTheNewCell) {
+  board.Put("Garden#Seed", kHere);
+  Pointer::Press(ScreenPointOf(kHere));
+  Pointer::Move(ScreenPointOf(kThere));
+  Pointer::Release(ScreenPointOf(kThere));
+  EXPECT_FALSE(IsFramed(kHere));
+  EXPECT_TRUE(IsFramed(kThere));
+}
+
+TEST_F(Field, AtEveryWindowShapeRowZeroIsOnTopAndADraggedElementStaysUnderThePointer) {
+  board.Put("Garden#Seed", kHere);
+  for (const glm::ivec2 size : {glm::ivec2(540, 960), {432, 1008}, {768, 1024}, {1400, 900}}) {
+    Screen::SetWindowSize(size);
+    player.Step();
+    EXPECT_GT(ScreenPointOf({0, 0}).y, ScreenPointOf({1, 0}).y);
+
+    const Vec2 grip(9, -6);
+    const Vec2 away = Target("Coins").ScreenPoint();
+    Pointer::Press(ScreenPointOf(kHere) + grip);
+    Pointer::Move(away + grip);
+    player.Wait(0.5);
+    const Rect drawn = *Inspection::ScreenRect(board.ViewAt(kHere)->GetView().Object());
+    EXPECT_NEAR(glm::distance(drawn.Center(), away), 0, 0.1);
+    Pointer::Release(away + grip);
+    EXPECT_NEAR(DistanceFromCell(kHere), 0, 1e-4);
+  }
+}
+
+TEST_F(Field, ALockedElementCanBeTappedButNotDraggedAndALongPressIsNoTap) {
+  board.Put("Garden#Seed", kHere, true);
+  board.Drag(kHere, kThere);
+  EXPECT_EQ(board.KindAt(kThere), nullptr);
+  EXPECT_FALSE(IsFramed(kHere));
+  board.Tap(kHere);
+  EXPECT_TRUE(IsFramed(kHere));
+}
+
+TEST_F(Field, TheSecondTapOnAGeneratorSendsAnItemFlyingWhichIgnoresThePointerUntilItLands) {
+  board.Put("Planters#FlowerPot", kHere);
+  board.Tap(kHere);
+  EXPECT_EQ(board.Count("Garden#Seed"), 0);
+  board.FillWith("Garden#Tree");
+  board.Remove(kThere);
+  board.Tap(kHere);
+  EXPECT_EQ(board.KindAt(kThere), board.Kind("Garden#Seed"));
+  EXPECT_EQ(TextOf("Energy/Amount"), "99");
+
+  Time::SetScale(0);
+  board.Tap(kThere);
+  board.Drag(kThere, kHere);
+  EXPECT_TRUE(IsFramed(kHere));
+  EXPECT_GT(DistanceFromCell(kThere), 0.5);
+
+  Time::SetScale(1);
+  Screen::SetWindowSize({432, 1008});
+  board.Settle();
+  EXPECT_NEAR(DistanceFromCell(kThere), 0, 1e-4);
+  EXPECT_EQ(board.ViewAt(kThere)->GetTransform().LocalScale(), Vec3(1));
+  board.Tap(kThere);
+  EXPECT_TRUE(IsFramed(kThere));
+}
+
+TEST_F(Field, ConsumablesPayOutAndLeaveTheBoard) {
+  user.energy.SetValue(100);
+  const std::pair<const char*, Bindable<int>*> cases[] = {{"Coins#Coin", &user.softCurrency},
+                                                          {"Gems#Crystal", &user.hardCurrency},
+                                                          {"Energy#Spark", &user.energy},
+                                                          {"Stars#Star", &user.experience},
+                                                          {"Splitters#Scissors", &user.splitters}};
+  for (const auto& [kind, balance] : cases) {
+    const int before = balance->Value();
+    board.Put(kind, kHere);
+    board.Tap(kHere, 4);
+    board.Settle();
+    EXPECT_EQ(balance->Value() - before,
+              board.Kind(kind)->CommonSettings().consumableSettings->value)
+        << kind;
+    EXPECT_EQ(board.ViewAt(kHere), nullptr);
+  }
+  EXPECT_EQ(TextOf("Coins/Amount"), std::to_string(user.softCurrency.Value()));
+  EXPECT_EQ(TextOf("Gems/Amount"), std::to_string(user.hardCurrency.Value()));
+}
+
+TEST_F(Field, AnEffectWhoseElementIsRemovedEndsWithoutCallingBack) {
+  board.Put("Garden#Seed", kHere);
+  board.Put("Garden#Seed", kThere);
+  std::vector<GridPoint> finished;
+  for (const GridPoint point : {kHere, kThere}) {
+    DiContainer::Get<IEffectsFactory>()->CreateEffect<JumpEffectWithPresenter>(
+        *board.ViewAt(point), {}, [&finished, point] {
+          EXPECT_FALSE(BoardPlayer::ViewAt(point)->IsBusy());
+          finished.push_back(point);
+        });
+  }
+  player.Wait(0.1);
+  board.Remove(kHere);
+  board.Settle();
+  EXPECT_THAT(finished, testing::ElementsAre(kThere));
+}
+
+TEST_F(Field, RemovingADraggedElementEndsTheDragAndHintsResume) {
+  const auto* hints = DiContainer::Get<IHintsManager>();
+  board.Put("Garden#Seed", kHere);
+  Pointer::Press(ScreenPointOf(kHere));
+  Pointer::Move(ScreenPointOf({0, 0}));
+  EXPECT_FALSE(hints->Available());
+  board.Remove(kHere);
+  EXPECT_TRUE(hints->Available());
+
+  board.Put("Treats#Bone", kHere);
+  Pointer::Move(ScreenPointOf(kThere));
+  player.Wait(0.5);
+  Pointer::Release(ScreenPointOf(kThere));
+  EXPECT_EQ(board.KindAt(kThere), nullptr);
+  EXPECT_NEAR(DistanceFromCell(kHere), 0, 1e-4);
+}
+
+class Hints : public BoardTest {
+ protected:
+  bool WaitForHint() {
+    const float interval = DiContainer::Get<IConfigsService>()->GetHintsConfig().interval;
+    return player.WaitFor([] { return IsHinted(kHere); }, interval + 0.1);
+  }
+};
+
+TEST_F(Hints, PointOnlyAtPairsThatCanBeMerged) {
+  struct Case {
+    const char* kind;
+    int locked;
+    bool hinted;
+  };
+  for (const Case& c : {Case{"Garden#Tree", 0, false}, Case{"Garden#Seed", 2, false},
+                        Case{"Garden#Seed", 1, true}}) {
+    board.Clear();
+    board.Put(c.kind, kHere, c.locked > 0);
+    board.Put(c.kind, kThere, c.locked > 1);
+    EXPECT_EQ(WaitForHint(), c.hinted) << c.kind << c.locked;
+    EXPECT_EQ(IsHinted(kThere), c.hinted);
+  }
+}
+
+TEST_F(Hints, EndByThemselvesByASelectionOrWithTheirElementAndThenComeAgain) {
+  board.Put("Garden#Seed", kHere);
+  board.Put("Garden#Seed", kThere);
+  const Action endings[] = {[&] { player.Wait(2); }, [&] { board.Tap(kThere); },
+                            [&] {
+                              board.Remove(kThere);
+                              board.Put("Garden#Seed", kThere);
+                              player.Wait(0.1);
+                            }};
+  for (const Action& end : endings) {
+    ASSERT_TRUE(WaitForHint());
+    player.Wait(0.25);
+    const Transform& body = board.ViewAt(kHere)->GetView().IconContainer().GetTransform();
+    EXPECT_GT(body.LocalScale().x, 1.1);
+    end();
+    EXPECT_FALSE(IsHinted(kHere));
+    EXPECT_EQ(body.LocalScale().x, 1);
+  }
+  EXPECT_TRUE(WaitForHint());
+}
+
+}  // namespace
+}  // namespace paws::merge
