@@ -1,0 +1,94 @@
+#include "clinic/progression/ambulance/ambulance.h"
+
+#include <set>
+
+#include "clinic/progression/panel_play.h"
+#include "platform/core/time.h"
+
+namespace paws::clinic {
+namespace {
+
+using namespace panel_play;
+
+class AmbulanceTest : public testing::Test {
+ protected:
+  struct Trip {
+    int patients = 0;
+    int pay = 0;
+    /// Without the treatment, which takes a second a patient.
+    double travelSeconds = 0;
+  };
+
+  AmbulanceTest() : _player(_game.options) {
+    EnterClinic(_player);
+    Open(_player, "AmbulanceButton");
+  }
+
+  static int Total() { return Prefs::GetInt(Ambulance::kTotalKey); }
+
+  Trip Rescue(const Action& meanwhile = [] {}) {
+    const int total = Total();
+    const int money = Money();
+    _player.Until("RescueButton");
+    const double start = Time::Now();
+    _player.Tap("RescueButton");
+    _player.Tap("RescueButton");
+    meanwhile();
+    EXPECT_TRUE(_player.WaitFor([&] { return Total() != total; }));
+    const int patients = Total() - total;
+    return {patients, Money() - money, Time::Now() - start - patients};
+  }
+
+  test::Installation _game;
+  Driver _player;
+};
+
+TEST_F(AmbulanceTest, TripsOfThreeOrMorePayTenAPatient) {
+  std::set<int> seen;
+  for (int i = 0; i < 60 && seen.size() < 5; ++i) {
+    const Trip trip = Rescue();
+    seen.insert(trip.patients);
+    EXPECT_EQ(trip.pay, trip.patients < 3 ? 0 : 10 * trip.patients);
+    EXPECT_NEAR(trip.travelSeconds, 12, 0.25);
+    EXPECT_EQ(TextAt("Rescued/Count"), std::to_string(Total()));
+  }
+  EXPECT_THAT(seen, testing::ElementsAre(1, 2, 3, 4, 5));
+}
+
+TEST_F(AmbulanceTest, ATripGoesOnWithThePanelShutAndThePuzzleOpen) {
+  Rescue([this] {
+    _player.Tap("AmbulancePanel/Close");
+    _player.TapWhenReady("PuzzleButton");
+    EXPECT_TRUE(_player.WaitFor([] { return Scenes::Find("Game 5") != nullptr; }));
+    EXPECT_EQ(Total(), 0);
+  });
+}
+
+TEST_F(AmbulanceTest, TheBoostIsOfferedAfterATripAndLastsAMinuteEachTime) {
+  Rescue();
+  _player.Wait(115);
+  EXPECT_FALSE(IsShown("BoostButton"));
+  for (int boost = 0; boost < 2; ++boost) {
+    _player.TapWhenReady("BoostButton", 120);
+    _player.TapWhenReady("AdDone");
+    _player.Until("0m 59s", 2);
+    EXPECT_NEAR(Rescue().travelSeconds, 1.5, 0.25);
+    _player.Wait(60);
+    EXPECT_EQ(TextAt("BoostChip/Amount"), "0m 0s");
+    EXPECT_FALSE(IsShown("BoostChip"));
+    EXPECT_NEAR(Rescue().travelSeconds, 12, 0.25);
+  }
+}
+
+TEST_F(AmbulanceTest, TheEmergencyCountsDownToZeroAndNoFurther) {
+  _player.Tap("RescueButton");
+  _player.Until("04:59", 1);
+  _player.Wait(299);
+  EXPECT_TRUE(IsShown("EmergencyPanel"));
+  _player.Wait(2);
+  EXPECT_FALSE(IsShown("EmergencyPanel"));
+  EXPECT_EQ(TextAt("EmergencyBar/Label"), "00:00");
+}
+
+}  // namespace
+}  // namespace paws::clinic
