@@ -15,7 +15,7 @@ using testing::IsEmpty;
 constexpr int kHour = 3600;
 
 AchievementRow& Row(std::string_view title) {
-  return Ref(Scenes::FindObject(title))->Require<AchievementRow>();
+  return Ref<SceneObject>(Scenes::FindObject(title))->Require<AchievementRow>();
 }
 
 /// Scrolls to the row and taps its button twice; gives what that paid.

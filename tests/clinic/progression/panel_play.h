@@ -22,7 +22,7 @@ inline void SetMoney(int amount) { CurrenciesController::Set(CurrencyType::Money
 inline Zone& Room(int index) { return *LevelController::CurrentLevel()->Zones().at(index); }
 
 inline std::string TextAt(std::string_view path) {
-  return Ref(Scenes::FindObject(path))->Require<Text>().GetText();
+  return Ref<SceneObject>(Scenes::FindObject(path))->Require<Text>().GetText();
 }
 inline bool IsShown(const Target& target) { return target.Find() != nullptr; }
 
