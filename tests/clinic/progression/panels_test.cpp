@@ -47,7 +47,7 @@ TEST(ClinicPanels, PauseFreezesTheClinicAndItsSettingsAreKept) {
     EXPECT_EQ(Time::Scale(), 1);
   });
   game.Run([](Driver& player) {
-    Open(player, "Settings");
+    Open(player, "MenuPanel/SettingsButton");
     EXPECT_TRUE(IsShown("SoundSwitch/Off"));
     EXPECT_TRUE(IsShown("MusicSwitch/On"));
   });
@@ -118,8 +118,9 @@ TEST(ClinicPanels, TheSecondRowAsksForARatingAndEveryAnswerGivesTheControlsBack)
 TEST(ItemList, IsWrittenWholeAndKeptWhenDamaged) {
   const test::TemporaryDataDirectory data;
   const test::LogCapture log;
-  auto& list = test::Build(R"({"ItemDataManager": {}, "ItemListManager": {"itemDataManager": "."}})")
-                   .Require<ItemListManager>();
+  auto& list =
+      test::Build(R"({"ItemDataManager": {}, "ItemListManager": {"itemDataManager": "."}})")
+          .Require<ItemListManager>();
   test::RunFrames();
   const ItemData bone{"Bone", 7, "Chewy"};
   list.AddItem(bone);
