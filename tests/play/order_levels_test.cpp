@@ -50,7 +50,7 @@ TEST(PuzzleTutorial, AQuitAtAnyStepResumesIntoALevelThatCanBeFinished) {
     }) != "0";
     game.Run([isOver](Driver& player) {
       if (!isOver) OrderSolver(player).PlayLevel();
-      player.Until("Puzzle");
+      player.Wait(1);
       EXPECT_EQ(PuzzleProgress::Level(), 1);
       EXPECT_TRUE(PuzzleProgress::IsTutorialDone());
     });

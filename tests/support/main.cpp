@@ -1,4 +1,7 @@
+#include <cstdlib>
 #include <filesystem>
+
+#include <unistd.h>
 
 #include "app/types/types.h"
 #include "platform/content/resources.h"
@@ -10,9 +13,13 @@
 namespace paws::test {
 namespace {
 
+constexpr const char* kMemoryFolder = "/dev/shm";
+
 class GameEnvironment final : public testing::Environment {
   void SetUp() override {
     const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    // Hours of play flush their saves thousands of times, which is free only in memory.
+    if (access(kMemoryFolder, W_OK) == 0) setenv("TMPDIR", kMemoryFolder, /*replace=*/0);
     RegisterTypes();
     Resources::SetRoots({folder / "fixtures", folder / "assets"});
     Random::Seed(1);

@@ -60,6 +60,8 @@ bool DropsTowards(const FieldElement& generator, const merge::ElementConfig* kin
 }  // namespace
 
 void OrderSolver::EnterPuzzle() {
+  _player.WaitFor([] { return Target("Puzzle").IsReady() || Target("TapToPlay").IsReady(); });
+  if (Target("TapToPlay").IsReady()) _player.Tap("TapToPlay");
   _player.TapWhenReady("Puzzle");
   const bool isLoaded = _player.WaitFor([] {
     return shell::GameManager::Instance() != nullptr &&

@@ -40,6 +40,7 @@ class Text final : public Graphic, private Arranged {
 
   const Block& Typeset() const;
   void Draw(DrawList& list, float alpha) override;
+  bool IsHitAt(Vec2 /*local*/) const override { return !_text.empty(); }
 
  private:
   void OnEnabled() override;
