@@ -30,10 +30,12 @@ CameraView OverlayView() {
   return view;
 }
 
-void DrawSpaceInto(FlatMesh& mesh, Atlas& atlas, std::vector<Placed> placed, DrawSpace space, const Camera* camera) {
+void DrawSpaceInto(FlatMesh& mesh, Atlas& atlas, std::vector<Placed> placed, DrawSpace space,
+                   const Camera* camera) {
   const CameraView view = camera != nullptr ? camera->GetView() : OverlayView();
   std::erase_if(placed, [&](const Placed& each) {
-    return each.placement.space != space || (space == DrawSpace::Camera && each.placement.camera != camera);
+    return each.placement.space != space ||
+           (space == DrawSpace::Camera && each.placement.camera != camera);
   });
   std::ranges::stable_sort(placed, {}, [&](const Placed& each) {
     const DrawPlacement& at = each.placement;
@@ -52,16 +54,21 @@ void DrawSpaceInto(FlatMesh& mesh, Atlas& atlas, std::vector<Placed> placed, Dra
 void FlatFrame::Collect() {
   atlas.Tidy();
   world.Reset(Screen::Size());
+  overWorld.Reset(Screen::Size());
   screen.Reset(Screen::Size());
 
   std::vector<Placed> placed;
   for (Drawable* drawable : Drawable::All()) placed.push_back({drawable, drawable->Placement()});
-  for (const Camera* camera : Camera::Visible()) DrawSpaceInto(screen, atlas, placed, DrawSpace::Camera, camera);
+  for (const Camera* camera : Camera::Visible())
+    DrawSpaceInto(screen, atlas, placed, DrawSpace::Camera, camera);
   DrawSpaceInto(screen, atlas, placed, DrawSpace::Overlay, nullptr);
 
   const Camera* main = Camera::Main();
   if (main != nullptr && !main->IsOrthographic() && !screen.CoversScreen()) {
-    DrawSpaceInto(world, atlas, placed, DrawSpace::World, main);
+    const auto onTop = std::ranges::stable_partition(
+        placed, [](const Placed& each) { return !each.placement.onTop; });
+    DrawSpaceInto(world, atlas, {placed.begin(), onTop.begin()}, DrawSpace::World, main);
+    DrawSpaceInto(overWorld, atlas, {onTop.begin(), onTop.end()}, DrawSpace::World, main);
   }
 }
 

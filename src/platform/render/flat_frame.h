@@ -10,6 +10,8 @@ struct FlatFrame {
   Atlas atlas;
   /// Drawn among the models. Empty when `screen` hides it all.
   FlatMesh world;
+  /// What the world holds `onTop`. It needs no depth, so it is spared the cost of multisampling.
+  FlatMesh overWorld;
   /// What the cameras' canvases and the overlays put on top.
   FlatMesh screen;
 

@@ -36,6 +36,7 @@ void Renderer::Draw() {
     }
   }
   glViewport(origin.x, origin.y, size.x, size.y);
+  _flatPass.Draw(_frame.overWorld, _frame.atlas, origin);
   _flatPass.Draw(_frame.screen, _frame.atlas, origin);
 }
 

@@ -2,34 +2,17 @@
 
 #include <algorithm>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "platform/content/schema.h"
 
 namespace paws {
 namespace {
 
-void Place(const ModelPart& part, Model::Limb& limb) {
-  const float widest = std::max(part.taper, 1.0F);
-  const float radius = glm::length(part.size * Vec3(widest, 1, widest)) / 2;
-  const Mat4 pose = glm::translate(glm::mat4_cast(FromEuler(part.turn)), kUp * part.lift);
-  for (int copy = 0; copy < part.repeat.count; ++copy) {
-    const Vec3 position = part.at + part.repeat.step * static_cast<float>(copy);
-    const Mat4 toJoint = glm::translate(Mat4(1), position) * pose;
-    limb.pieces.push_back({&part, toJoint, radius});
-    if (part.mirror) {
-      limb.pieces.push_back({&part, glm::scale(Mat4(1), {-1, 1, 1}) * toJoint, radius});
-    }
-    limb.radius = std::max(limb.radius, glm::length(Vec3(toJoint[3])) + radius);
-  }
-}
-
 void Attach(const std::vector<ModelPart>& parts, const std::string& joint,
-            std::vector<Model::Limb>& limbs) {
+            std::vector<Limb>& limbs) {
   if (parts.empty()) return;
-  auto limb = std::ranges::find(limbs, joint, &Model::Limb::joint);
-  if (limb == limbs.end()) limb = limbs.insert(limb, {joint});
-  for (const ModelPart& part : parts) Place(part, *limb);
+  auto limb = std::ranges::find(limbs, joint, &Limb::Joint);
+  if (limb == limbs.end()) limb = limbs.emplace(limb, joint);
+  for (const ModelPart& part : parts) limb->Add(part);
 }
 
 }  // namespace
@@ -58,18 +41,7 @@ void ModelPart::Describe(Schema<ModelPart>& schema) {
   schema.Field("color", &ModelPart::paint).Required();
   schema.Field("shadow", &ModelPart::shadow);
   schema.Field("glow", &ModelPart::glow);
-}
-
-int ModelPart::DetailFor(float tolerance) {
-  const float level = std::round(2 * std::log2(kCoarsestTolerance / tolerance));
-  return static_cast<int>(std::clamp(level, 0.0F, kDetailLevels - 1.0F));
-}
-
-const Mesh& ModelPart::MeshAt(int detail) const {
-  Mesh& mesh = _meshes.at(detail);
-  if (mesh.vertices.empty())
-    mesh = Tessellate(*this, kCoarsestTolerance / std::exp2(static_cast<float>(detail) / 2));
-  return mesh;
+  schema.Field("covers", &ModelPart::covers);
 }
 
 void Model::JointedParts::Describe(Schema<JointedParts>& schema) {
@@ -88,7 +60,7 @@ void Model::Describe(Schema<Model>& schema) {
   schema.Check(&Model::DeclaresItsColors, "a part names a colour that is not among \"colors\"");
 }
 
-const std::vector<Model::Limb>& Model::Limbs() const {
+const std::vector<Limb>& Model::Limbs() const {
   if (!_limbs) AddTo(_limbs.emplace());
   return *_limbs;
 }

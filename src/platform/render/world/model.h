@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/render/world/limb.h"
 #include "platform/render/world/material.h"
 #include "platform/render/world/shape.h"
 
@@ -27,16 +27,7 @@ struct ModelPart : Shape {
     Vec3 step{0};
   };
 
-  /// Meshes come in levels of detail, whose tolerance halves with every second level.
-  static constexpr int kDetailLevels = 11;
-  static constexpr float kCoarsestTolerance = 0.2F;
-
   static void Describe(Schema<ModelPart>& schema);
-
-  /// The level whose tolerance is the nearest to this one.
-  static int DetailFor(float tolerance);
-  /// Made when first asked for.
-  const Mesh& MeshAt(int detail) const;
 
   Vec3 at{0};
   Vec3 turn{0};
@@ -46,31 +37,12 @@ struct ModelPart : Shape {
   Paint paint;
   bool shadow = false;
   bool glow = false;
-
- private:
-  mutable std::array<Mesh, kDetailLevels> _meshes;
+  bool covers = false;
 };
 
 /// Coloured shapes, fixed to an object and to the joints below it.
 class Model final : public Asset {
  public:
-  /// One placed copy of a part.
-  struct Piece {
-    const ModelPart* part;
-    Mat4 toJoint;
-    /// Of a sphere round the part's centre that holds it.
-    float radius;
-  };
-
-  /// The pieces that move as one.
-  struct Limb {
-    /// The path of the object that it follows; empty for the renderer's own.
-    std::string joint;
-    std::vector<Piece> pieces;
-    /// Of a sphere round the joint that holds them all.
-    float radius = 0;
-  };
-
   static void Describe(Schema<Model>& schema);
 
   /// With those of the included models, and with every mirrored and repeated copy.

@@ -50,11 +50,11 @@ const std::vector<ModelRenderer::LimbLook>& ModelRenderer::Looks() {
 
 void ModelRenderer::OnCreated() {
   if (_model == nullptr) return;
-  for (const Model::Limb& limb : _model->Limbs()) {
-    SceneObject* joint = limb.joint.empty() ? &Object() : Object().Find(limb.joint);
+  for (const Limb& limb : _model->Limbs()) {
+    SceneObject* joint = limb.Joint().empty() ? &Object() : Object().Find(limb.Joint());
     if (joint == nullptr) {
       throw ContentError(fmt::format("the model {} needs a joint \"{}\" below this object",
-                                     _model->AssetName(), limb.joint));
+                                     _model->AssetName(), limb.Joint()));
     }
     _looks.push_back({joint});
   }
@@ -70,7 +70,7 @@ void ModelRenderer::Repaint() {
   for (size_t limb = 0; limb < _looks.size(); ++limb) {
     std::vector<Color>& colors = _looks[limb].colors;
     colors.clear();
-    for (const Model::Piece& piece : _model->Limbs()[limb].pieces) {
+    for (const Limb::Piece& piece : _model->Limbs()[limb].Pieces()) {
       const Paint& paint = piece.part->paint;
       const Color own = paint.name.empty() ? paint.color : named.at(paint.name);
       colors.push_back((_material != nullptr ? _material->Apply(paint.name, own) : own) * _color);

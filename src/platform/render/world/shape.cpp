@@ -15,6 +15,9 @@ constexpr int kMostChordsToAQuarter = 12;
 constexpr int kFewestChordsToACircle = 6;
 /// A rounding of no more than this many tolerances is left sharp.
 constexpr float kLeastRounding = 2;
+/// A flat shape is all outline and takes few triangles, so it is held to this share of the
+/// tolerance.
+constexpr float kFlatTolerance = 0.4F;
 
 /// How many chords some quarters of a circle need.
 int ChordsFor(int quarters, float radius, float tolerance, int fewest) {
@@ -175,7 +178,8 @@ Mesh Tessellate(const Shape& shape, float tolerance) {
   Shape simplified = shape;
   if (shape.radius <= kLeastRounding * tolerance) simplified.radius = 0;
   const Sweep sweep = SweepOf(simplified);
-  const std::vector<ArcPoint> plan = PlanOf(sweep, tolerance);
+  const bool isFlat = shape.kind == ShapeKind::Sheet || shape.kind == ShapeKind::Disc;
+  const std::vector<ArcPoint> plan = PlanOf(sweep, isFlat ? tolerance * kFlatTolerance : tolerance);
   const std::vector<ArcPoint> profile = ProfileOf(shape, sweep, tolerance);
   const bool isEllipsoid = shape.kind == ShapeKind::Ball || shape.kind == ShapeKind::Dome;
 
@@ -210,6 +214,28 @@ Mesh Tessellate(const Shape& shape, float tolerance) {
     if (top > 0) AddTriangle(mesh, 0, column + 1, column);
   }
   return mesh;
+}
+
+bool Encloses(const Shape& shape, Vec3 point, float margin) {
+  // A dome is open, so whatever is just above its rim can be seen from below.
+  constexpr float kSeenUnderRim = 0.08F;
+  const Sweep sweep = SweepOf(shape);
+  const float width = std::max(WidthAt(shape, point.y), kTiny);
+  point /= Vec3(width, 1, width);
+  switch (shape.kind) {
+    case ShapeKind::Box: {
+      const Vec3 beyond = glm::abs(point) - sweep.core;
+      const float within = std::min(std::max({beyond.x, beyond.y, beyond.z}), 0.0F);
+      return glm::length(glm::max(beyond, 0.0F)) + within < sweep.round.x - margin;
+    }
+    case ShapeKind::Dome:
+      if (point.y < shape.size.y * kSeenUnderRim) return false;
+      [[fallthrough]];
+    case ShapeKind::Ball:
+      return glm::length(point / glm::max(sweep.round - margin, kTiny)) < 1;
+    default:
+      return false;
+  }
 }
 
 Vec3 FarthestPoint(const Shape& shape, Vec3 direction) {

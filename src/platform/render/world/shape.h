@@ -50,6 +50,9 @@ struct Mesh {
 /// The fewest triangles that stay within about `tolerance` of the shape's true surface.
 Mesh Tessellate(const Shape& shape, float tolerance);
 
+/// Whether a point lies `margin` deep in a box, a ball or a dome. Other shapes enclose nothing.
+bool Encloses(const Shape& shape, Vec3 point, float margin);
+
 /// The shape's farthest point in a direction, which need not have unit length.
 Vec3 FarthestPoint(const Shape& shape, Vec3 direction);
 

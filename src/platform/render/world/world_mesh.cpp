@@ -4,9 +4,7 @@
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
-#include <glm/gtc/matrix_inverse.hpp>
 
-#include "platform/render/world/model_renderer.h"
 #include "platform/render/world/sunlight.h"
 
 namespace paws {
@@ -66,69 +64,74 @@ void WorldMesh::Build(const CameraView& view) {
   for (Indices* indices : {&_ground, &_shadows, &_solids, &_translucent}) indices->clear();
 
   const Frustum frustum(view.viewProjection);
-  for (ModelRenderer* renderer : ModelRenderer::All()) AddRenderer(*renderer, frustum);
-  AddSorted(_groundPieces, _ground);
-  AddSorted(_translucentPieces, _translucent);
+  for (ModelRenderer* renderer : ModelRenderer::All()) {
+    const std::vector<ModelRenderer::LimbLook>& looks = renderer->Looks();
+    for (size_t limb = 0; limb < looks.size(); ++limb) {
+      AddLimb(renderer->GetModel()->Limbs()[limb], looks[limb], *renderer, frustum);
+    }
+  }
+
+  std::ranges::stable_sort(_groundSurfaces, {}, [](const Surface& each) { return each.center.y; });
+  for (const Surface& surface : _groundSurfaces) AddLit(surface, _ground);
+  _groundSurfaces.clear();
+  std::ranges::stable_sort(_translucentSurfaces, {}, [&](const Surface& each) {
+    return -glm::distance(each.center, view.position);
+  });
+  for (const Surface& surface : _translucentSurfaces) AddLit(surface, _translucent);
+  _translucentSurfaces.clear();
 }
 
-void WorldMesh::AddRenderer(ModelRenderer& renderer, const Frustum& frustum) {
-  const std::vector<ModelRenderer::LimbLook>& looks = renderer.Looks();
-  for (size_t index = 0; index < looks.size(); ++index) {
-    const SceneObject* joint = looks[index].joint;
-    if (joint == nullptr || !joint->ActiveInHierarchy()) continue;
-    const Model::Limb& limb = renderer.GetModel()->Limbs()[index];
-    const Mat4& toWorld = joint->GetTransform().LocalToWorld();
-    const float scale = LargestScale(toWorld);
-    const float reach = limb.radius * scale;
-    if (!frustum.MaySee(toWorld[3], reach) && !MaySeeShadow(frustum, toWorld[3], reach)) continue;
-    if (std::abs(glm::determinant(glm::mat3(toWorld))) < kLeastVolume) continue;
-    const float pixel = PixelSizeAt(_view, toWorld[3]);
-    const float tolerance = kTolerancePixels * pixel;
-    const int detail = ModelPart::DetailFor(tolerance / scale);
+void WorldMesh::AddLimb(const Limb& limb, const ModelRenderer::LimbLook& look,
+                        const ModelRenderer& renderer, const Frustum& frustum) {
+  if (look.joint == nullptr || !look.joint->ActiveInHierarchy()) return;
+  const Mat4& toWorld = look.joint->GetTransform().LocalToWorld();
+  const glm::mat3 axes(toWorld);
+  const Vec3 origin = toWorld[3];
+  const float scale = LargestScale(axes);
+  const float reach = limb.Radius() * scale;
+  if (!frustum.MaySee(origin, reach) && !MaySeeShadow(frustum, origin, reach)) return;
+  if (std::abs(glm::determinant(axes)) < kLeastVolume) return;
 
-    for (size_t number = 0; number < limb.pieces.size(); ++number) {
-      const Color color = looks[index].colors[number];
-      const Model::Piece& piece = limb.pieces[number];
-      const float radius = piece.radius * scale;
-      if (color.a <= 0 || 2 * radius < kLeastPixels * pixel) continue;
-      const Placed placed{piece.part, toWorld * piece.toJoint, color, detail};
-      const Vec3 center = placed.toWorld[3];
-      if (frustum.MaySee(center, radius)) AddPiece(placed, renderer);
-      if (piece.part->shadow && MaySeeShadow(frustum, center, radius)) AddShadow(placed, tolerance);
+  const glm::mat3 inverse = glm::inverse(axes);
+  const Pose pose{axes, origin, glm::transpose(inverse), inverse * (_view.position - origin)};
+  const float pixel = PixelSizeAt(_view, origin);
+  const float tolerance = kTolerancePixels * pixel;
+  const std::vector<Mesh>& meshes = limb.Meshes(tolerance / scale);
+  for (size_t index = 0; index < meshes.size(); ++index) {
+    const Limb::Piece& piece = limb.Pieces()[index];
+    const ModelPart& part = *piece.part;
+    const float radius = piece.radius * scale;
+    if (look.colors[index].a <= 0 || 2 * radius < kLeastPixels * pixel) continue;
+    const Vec3 center = origin + axes * Vec3(piece.toJoint[3]);
+    if (frustum.MaySee(center, radius)) {
+      const Surface surface{&meshes[index], pose, center, look.colors[index], part.glow};
+      AddToItsList(surface, renderer);
+      if (part.shadow && renderer.GetOutline()) AddOutline(surface, *renderer.GetOutline());
+    }
+    if (part.shadow && MaySeeShadow(frustum, center, radius)) {
+      AddShadow(part, toWorld * piece.toJoint, tolerance);
     }
   }
 }
 
-void WorldMesh::AddPiece(Placed piece, const ModelRenderer& renderer) {
-  const Vec3 center = piece.toWorld[3];
+void WorldMesh::AddToItsList(const Surface& surface, const ModelRenderer& renderer) {
   const Material* material = renderer.GetMaterial();
   if (material != nullptr && material->HasRipples()) {
-    AddSurface(piece, WaterOf(*material));
+    AddLit(surface, WaterOf(*material));
   } else if (renderer.GetModel()->IsGround()) {
-    piece.order = center.y;
-    _groundPieces.push_back(piece);
-  } else if (piece.color.a < 1) {
-    piece.order = -glm::distance(center, _view.position);
-    _translucentPieces.push_back(piece);
+    _groundSurfaces.push_back(surface);
+  } else if (surface.color.a < 1) {
+    _translucentSurfaces.push_back(surface);
   } else {
-    AddSurface(piece, _solids);
+    AddLit(surface, _solids);
   }
-  const std::optional<OutlineStyle>& outline = renderer.GetOutline();
-  if (outline && piece.part->shadow) AddOutline(piece, outline->color, outline->width);
-}
-
-void WorldMesh::AddSorted(std::vector<Placed>& pieces, Indices& indices) {
-  std::ranges::stable_sort(pieces, {}, &Placed::order);
-  for (const Placed& piece : pieces) AddSurface(piece, indices);
-  pieces.clear();
 }
 
 template <class MakeVertex>
-void WorldMesh::AddFacing(const Placed& piece, Indices& indices, MakeVertex makeVertex) {
+void WorldMesh::AddFacing(const Surface& surface, Indices& indices, MakeVertex makeVertex) {
   constexpr uint32_t kUnused = UINT32_MAX;
-  const Mesh& mesh = piece.part->MeshAt(piece.detail);
-  const Vec4 eye(glm::inverse(glm::mat3(piece.toWorld)) * (_view.position - Vec3(piece.toWorld[3])),
-                 1);
+  const Mesh& mesh = *surface.mesh;
+  const Vec4 eye(surface.pose.eye, 1);
   _added.assign(mesh.vertices.size(), kUnused);
   for (const Mesh::Triangle& triangle : mesh.triangles) {
     if (glm::dot(triangle.plane, eye) <= 0) continue;
@@ -142,34 +145,36 @@ void WorldMesh::AddFacing(const Placed& piece, Indices& indices, MakeVertex make
   }
 }
 
-void WorldMesh::AddSurface(const Placed& piece, Indices& indices) {
-  const glm::mat3 axes(piece.toWorld);
-  const Vec3 origin = piece.toWorld[3];
-  const glm::mat3 turnNormals = glm::inverseTranspose(axes);
-  const Vec3 lit = piece.color.ToVec4();
-  const Vec3 shade = piece.part->glow ? lit : sunlight::Shade(lit);
-  AddFacing(piece, indices, [&](const Mesh::Vertex& vertex) -> WorldVertex {
-    const float exposure = sunlight::Exposure(glm::normalize(turnNormals * vertex.normal));
-    return {origin + axes * vertex.position, Pack(glm::mix(shade, lit, exposure), piece.color.a)};
+void WorldMesh::AddLit(const Surface& surface, Indices& indices) {
+  const Pose& pose = surface.pose;
+  const Vec3 lit = surface.color.ToVec4();
+  const Vec3 shade = surface.glows ? lit : sunlight::Shade(lit);
+  AddFacing(surface, indices, [&](const Mesh::Vertex& vertex) -> WorldVertex {
+    const float exposure = sunlight::Exposure(glm::normalize(pose.turnNormals * vertex.normal));
+    return {pose.origin + pose.axes * vertex.position,
+            Pack(glm::mix(shade, lit, exposure), surface.color.a)};
   });
 }
 
-void WorldMesh::AddOutline(const Placed& piece, Color color, float width) {
-  const float setBack = 1 + kOutlineSetBack / glm::distance(Vec3(piece.toWorld[3]), _view.position);
-  const std::array<uint8_t, 4> bytes = Pack(color.ToVec4(), 1);
-  AddFacing(piece, _solids, [&](const Mesh::Vertex& vertex) -> WorldVertex {
-    const Vec3 swollen = piece.toWorld * Vec4(vertex.position + vertex.normal * width, 1);
-    return {_view.position + (swollen - _view.position) * setBack, bytes};
+void WorldMesh::AddOutline(const Surface& surface, const OutlineStyle& outline) {
+  const Pose& pose = surface.pose;
+  const Vec3 eye = _view.position;
+  const float setBack = 1 + kOutlineSetBack / glm::distance(surface.center, eye);
+  const std::array<uint8_t, 4> bytes = Pack(outline.color.ToVec4(), 1);
+  AddFacing(surface, _solids, [&](const Mesh::Vertex& vertex) -> WorldVertex {
+    const Vec3 swollen =
+        pose.origin + pose.axes * (vertex.position + vertex.normal * outline.width);
+    return {eye + (swollen - eye) * setBack, bytes};
   });
 }
 
 // Every shape is convex, or is taken to be, so its shadow is a polygon through its farthest points.
-void WorldMesh::AddShadow(const Placed& piece, float tolerance) {
-  const glm::mat3 axes(piece.toWorld);
-  const Vec3 origin = piece.toWorld[3];
+void WorldMesh::AddShadow(const Shape& shape, const Mat4& toWorld, float tolerance) {
+  const glm::mat3 axes(toWorld);
+  const Vec3 origin = toWorld[3];
   std::array<Vec3, kShadowCorners> corners;
   std::ranges::transform(ShadowDirections(), corners.begin(), [&](Vec3 direction) {
-    return sunlight::ShadowOf(origin + axes * FarthestPoint(*piece.part, direction * axes));
+    return sunlight::ShadowOf(origin + axes * FarthestPoint(shape, direction * axes));
   });
 
   const std::array<uint8_t, 4> bytes = Pack(sunlight::kShadow, 1);

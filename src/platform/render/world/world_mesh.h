@@ -7,10 +7,9 @@
 #include "platform/render/camera_view.h"
 #include "platform/render/world/frustum.h"
 #include "platform/render/world/model.h"
+#include "platform/render/world/model_renderer.h"
 
 namespace paws {
-
-class ModelRenderer;
 
 struct WorldVertex {
   Vec3 position;
@@ -44,24 +43,33 @@ class WorldMesh {
   const Indices& Translucent() const { return _translucent; }
 
  private:
-  struct Placed {
-    const ModelPart* part;
-    Mat4 toWorld;
-    Color color;
-    int detail;
-    /// Where it comes in a list that is sorted.
-    float order = 0;
+  /// Where a limb is.
+  struct Pose {
+    glm::mat3 axes;
+    Vec3 origin;
+    glm::mat3 turnNormals;
+    /// The camera's position, in the joint's space.
+    Vec3 eye;
   };
 
-  void AddRenderer(ModelRenderer& renderer, const Frustum& frustum);
-  void AddPiece(Placed piece, const ModelRenderer& renderer);
-  void AddSorted(std::vector<Placed>& pieces, Indices& indices);
-  void AddSurface(const Placed& piece, Indices& indices);
-  void AddOutline(const Placed& piece, Color color, float width);
-  void AddShadow(const Placed& piece, float tolerance);
+  /// One piece of a limb, as it is to be drawn.
+  struct Surface {
+    const Mesh* mesh;
+    Pose pose;
+    Vec3 center;
+    Color color;
+    bool glows;
+  };
+
+  void AddLimb(const Limb& limb, const ModelRenderer::LimbLook& look, const ModelRenderer& renderer,
+               const Frustum& frustum);
+  void AddToItsList(const Surface& surface, const ModelRenderer& renderer);
+  void AddLit(const Surface& surface, Indices& indices);
+  void AddOutline(const Surface& surface, const OutlineStyle& outline);
+  void AddShadow(const Shape& shape, const Mat4& toWorld, float tolerance);
   /// Adds the triangles that face the eye, with what `makeVertex` makes of their corners.
   template <class MakeVertex>
-  void AddFacing(const Placed& piece, Indices& indices, MakeVertex makeVertex);
+  void AddFacing(const Surface& surface, Indices& indices, MakeVertex makeVertex);
   Indices& WaterOf(const Material& material);
 
   CameraView _view;
@@ -73,8 +81,8 @@ class WorldMesh {
   Indices _translucent;
   /// Where each vertex of the piece being added has gone.
   Indices _added;
-  std::vector<Placed> _groundPieces;
-  std::vector<Placed> _translucentPieces;
+  std::vector<Surface> _groundSurfaces;
+  std::vector<Surface> _translucentSurfaces;
 };
 
 }  // namespace paws

@@ -109,6 +109,17 @@ TEST_F(WorldMeshTest, ColoursComeFromModelRendererMaterialAndTint) {
   EXPECT_THAT(ColorsOf(mesh.Translucent()), ElementsAre(Rgb{250, 0, 0}));
 }
 
+TEST_F(WorldMeshTest, OnlyWhatIsWhollyCoveredIsLeftOut) {
+  test::Build(R"({"ModelRenderer": {"model": {"parts": [
+      {"shape": "Ball", "size": 4, "color": "#FF0000", "glow": true, "covers": true},
+      {"size": [4, 1, 1], "at": [4, 0, 0], "color": "#FF0000", "glow": true, "covers": true},
+      {"shape": "Disc", "size": 0.5, "at": [0, 1, 0], "color": "#00FF00",
+       "repeat": {"count": 2, "step": [5, -1, 0]}},
+      {"shape": "Disc", "size": 2, "at": [0, 1.8, 0], "color": "#0000FF"}]}}})");
+  Look();
+  EXPECT_THAT(ColorsOf(mesh.Solids()), ElementsAre(Rgb{255, 0, 0}, Rgb{0, 0, 255}));
+}
+
 TEST_F(WorldMeshTest, GroundIsLaidFromTheLowestUp) {
   test::Build(R"({"ModelRenderer": {"model": {"ground": true, "parts": [
       {"shape": "Sheet", "size": 2, "at": [0, 0.02, 0], "color": "#FF0000"},
