@@ -223,6 +223,9 @@ TEST_P(DamagedFileTest, BothGamesCanBePlayedAndTheFileIsKept) {
     game.Run([this](Driver& player) {
       player.Until("MenuPanel");
       shell::MainMenuHandler::Instance()->Play();
+      player.Wait(4);
+      // Such as the notice that a medicine has run out.
+      if (Target("Close").IsReady()) player.Tap("Close");
       player.TapWhenReady("TapToPlay");
       player.Wait(2);
       player.Stick({1, 0}, 0.5);
