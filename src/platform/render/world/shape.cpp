@@ -15,7 +15,7 @@ constexpr int kMostChordsToAQuarter = 12;
 constexpr int kFewestChordsToACircle = 6;
 /// A rounding of no more than this many tolerances is left sharp.
 constexpr float kLeastRounding = 2;
-/// A flat shape is all outline and takes few triangles, so it is held to this share of the
+/// A flat top shows its outline plainly and takes few triangles, so it gets this share of the
 /// tolerance.
 constexpr float kFlatTolerance = 0.4F;
 
@@ -178,7 +178,8 @@ Mesh Tessellate(const Shape& shape, float tolerance) {
   Shape simplified = shape;
   if (shape.radius <= kLeastRounding * tolerance) simplified.radius = 0;
   const Sweep sweep = SweepOf(simplified);
-  const bool isFlat = shape.kind == ShapeKind::Sheet || shape.kind == ShapeKind::Disc;
+  const bool isFlat = shape.kind == ShapeKind::Sheet || shape.kind == ShapeKind::Disc ||
+                      shape.kind == ShapeKind::Cylinder;
   const std::vector<ArcPoint> plan = PlanOf(sweep, isFlat ? tolerance * kFlatTolerance : tolerance);
   const std::vector<ArcPoint> profile = ProfileOf(shape, sweep, tolerance);
   const bool isEllipsoid = shape.kind == ShapeKind::Ball || shape.kind == ShapeKind::Dome;
