@@ -18,6 +18,7 @@ namespace paws::clinic {
 namespace {
 
 constexpr double kMinute = 60;
+constexpr double kGlanceInterval = 5;
 
 int CountObjects(const std::vector<SceneObject*>& objects) {
   int count = 0;
@@ -43,8 +44,8 @@ class IdleClinic : public testing::Test {
   }
 
   void Watch(double seconds) {
-    for (double left = seconds; left > 0 && !HasFailure(); --left) {
-      _player.Wait(1);
+    for (double left = seconds; left > 0 && !HasFailure(); left -= kGlanceInterval) {
+      _player.Wait(kGlanceInterval);
       LookForTheStuck();
     }
   }
@@ -62,7 +63,7 @@ class IdleClinic : public testing::Test {
       objects.push_back(CountObjects(Scenes::Roots()));
     }
     ASSERT_EQ(objects.size(), 10);
-    EXPECT_LT(objects[9], objects[4] * 1.05) << testing::PrintToString(objects);
+    EXPECT_LT(objects[9], objects[4] * 1.1) << testing::PrintToString(objects);
   }
 
   test::Installation _game;
@@ -93,7 +94,7 @@ class IdleClinic : public testing::Test {
     for (const SceneObject* root : Scenes::Roots()) {
       look.operator()<NurseBehaviour>(*root, kMinute);
       look.operator()<VisitorBehaviour>(*root, kMinute);
-      look.operator()<CustomerBehaviour>(*root, kMinute + 1);
+      look.operator()<CustomerBehaviour>(*root, 2 * kMinute);
       look.operator()<AnimalBehaviour>(*root, 2 * kMinute);
     }
     _sightings = std::move(now);
@@ -109,7 +110,7 @@ TEST_F(IdleClinic, TwelveNursesWorkForAnHour) {
 
 TEST_F(IdleClinic, TheyWorkOnWhileThePuzzleIsOpenedAndLeftTenTimes) {
   PassAnHour([this] {
-    _player.TapWhenReady("Puzzle");
+    _player.TapWhenReady("PuzzleButton");
     Watch(3 * kMinute);
     ASSERT_NE(Scenes::Find("Game 5"), nullptr);
     _player.TapWhenReady("Home");

@@ -2,7 +2,6 @@
 #include <chrono>
 
 #include "bench/bench_game.h"
-#include "clinic/progression/panels/rate_us.h"
 #include "clinic/world/level/level.h"
 #include "clinic/world/level/level_controller.h"
 #include "clinic/world/player/player_behavior.h"
@@ -19,7 +18,6 @@ namespace {
 constexpr double kSettleSeconds = 40;
 
 void PrepareBusyClinic(Driver& driver) {
-  clinic::RateUsController::Rate();  // or its panel would cover the clinic
   EnterClinic(driver);
   OpenWholeClinic(driver);
   driver.Wait(kSettleSeconds);

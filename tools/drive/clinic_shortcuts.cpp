@@ -1,5 +1,6 @@
 #include "drive/clinic_shortcuts.h"
 
+#include "clinic/progression/panels/rate_us.h"
 #include "clinic/progression/tutorial/tutorial_controller.h"
 #include "clinic/world/items/item.h"
 #include "clinic/world/items/item_controller.h"
@@ -41,6 +42,7 @@ void EnterClinic(Driver& driver) {
 }
 
 void OpenWholeClinic(Driver& driver) {
+  clinic::RateUsController::Rate();  // or its panel would cover the clinic
   RestockMedicine();
   for (clinic::Zone* zone : clinic::LevelController::CurrentLevel()->Zones()) {
     Open(*zone);

@@ -44,7 +44,8 @@ SicknessType TypeOf(const Sickness& sickness) { return sickness.Type(); }
 
 template <class Entry, class Type>
 Entry& FindEntry(std::vector<Entry>& catalogue, Type type) {
-  const auto found = std::ranges::find(catalogue, type, [](const Entry& entry) { return TypeOf(entry); });
+  const auto found =
+      std::ranges::find(catalogue, type, [](const Entry& entry) { return TypeOf(entry); });
   if (found == catalogue.end()) {
     throw std::out_of_range(fmt::format("The catalogue has no {}", EnumName(type)));
   }
@@ -182,6 +183,10 @@ float LevelController::NurseAngularSpeed() { return instance->_nurse.nurseAngula
 float LevelController::NurseAcceleration() { return instance->_nurse.nurseAcceleration; }
 float LevelController::NurseBlendTreeMultiplier() {
   return instance->_nurse.nurseBlendTreeMultiplier;
+}
+
+bool LevelController::HasAnimal(AnimalType type) {
+  return std::ranges::count(instance->_animalsDatabase->Animals(), type, &Animal::animalType) > 0;
 }
 
 Animal& LevelController::GetAnimal(AnimalType type) {

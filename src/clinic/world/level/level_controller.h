@@ -57,6 +57,7 @@ class LevelController final : public Component, public ISaveController {
   static float NurseAcceleration();
   static float NurseBlendTreeMultiplier();
 
+  static bool HasAnimal(AnimalType type);
   /// Both throw for a type that the catalogue lacks.
   static Animal& GetAnimal(AnimalType type);
   static Sickness& GetSickness(SicknessType type);

@@ -97,6 +97,7 @@ VisitorBehaviour& AnimalSpawner::SpawnVisitor() {
 
 VisitorBehaviour* AnimalSpawner::SpawnVisitorWithRandomAnimal(AnimalType animalType,
                                                               SicknessType sicknessType) {
+  if (!LevelController::HasAnimal(animalType)) return nullptr;
   Animal& kind = LevelController::GetAnimal(animalType);
   Sickness& sickness = LevelController::GetSickness(sicknessType);
   auto& animal = kind.pool.Get().Require<AnimalBehaviour>();
