@@ -205,6 +205,7 @@ void DrawList::AddText(std::string_view line, Vec2 origin, const TextStyle& styl
       AddLetter(glyph.letter, pen(glyph), style.size, 0, style.color);
       continue;
     }
+    if (style.lettersOnly) continue;
     const Vec2 centre =
         pen(glyph) + Vec2(glyph.advance * style.size, Font::CapHeight(style.size)) * 0.5F;
     const float half = style.size * kInlineEmojiSize / 2;

@@ -19,6 +19,7 @@ struct TextStyle {
   Color color;      ///< Emoji take only its alpha.
   float outlineWidth = 0;
   Color outlineColor;
+  bool lettersOnly = false;  ///< Leaves gaps for the emoji, as a shadow must.
 };
 
 /// A corner of a free-form shape cut from a sprite.

@@ -4,6 +4,7 @@
 
 #include "platform/content/schema.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 
 namespace paws {
 
@@ -48,7 +49,14 @@ void Slider::OnDrag(const PointerEvent& event) {
 void Slider::Show() {
   if (!_fill) return;
   const float range = _maxValue - _minValue;
-  const Vec2 corner(range > 0 ? (_value - _minValue) / range : 0, 1);
+  const float share = range > 0 ? (_value - _minValue) / range : 0;
+  Vec2 corner(share, 1);
+  if (auto* image = _fill->Object().Get<Image>()) {
+    // A fill shorter than it is thick would lose its round end, so that much of it is cut instead.
+    const Vec2 track = _fill->Object().Parent()->GetRect().Size();
+    if (track.x > track.y) corner.x = std::max(share, track.y / track.x);
+    image->SetFillAmount(corner.x > 0 ? share / corner.x : 0);
+  }
   if (corner != _fill->AnchorMax()) _fill->SetAnchors(Vec2(0), corner);
 }
 

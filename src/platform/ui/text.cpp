@@ -101,7 +101,7 @@ void Text::Draw(DrawList& list, float alpha) {
     float y = firstBaseline - drop;
     for (const Line& line : block.lines) {
       const float x = rect.min.x + (rect.Size().x - line.width) * _align.point.x;
-      list.AddText(line.text, {x, y}, {block.fontSize, fill, _outline * shrink, outline});
+      list.AddText(line.text, {x, y}, {block.fontSize, fill, _outline * shrink, outline, drop != 0});
       y -= Font::LineHeight(block.fontSize) * _lineSpacing;
     }
   };
