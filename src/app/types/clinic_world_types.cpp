@@ -1,16 +1,8 @@
 #include "app/types/types.h"
 #include "clinic/world/animals/animal.h"
 #include "clinic/world/animals/animal_behaviour.h"
-#include "clinic/world/customers/customer_behaviour.h"
-#include "clinic/world/nurses/nurse_behaviour.h"
-#include "clinic/world/player/player_behavior.h"
-#include "clinic/world/player/player_graphics.h"
-#include "clinic/world/player/player_trigger.h"
-#include "clinic/world/sicknesses/sickness.h"
-#include "clinic/world/sicknesses/sickness_behaviour.h"
-#include "clinic/world/spawner/animal_spawner.h"
-#include "clinic/world/visitors/visitor_behaviour.h"
 #include "clinic/world/camera/camera_controller.h"
+#include "clinic/world/customers/customer_behaviour.h"
 #include "clinic/world/effects/animator_callback.h"
 #include "clinic/world/effects/decorations.h"
 #include "clinic/world/effects/floating_text_controller.h"
@@ -27,10 +19,19 @@
 #include "clinic/world/money/currencies_controller.h"
 #include "clinic/world/money/currency_ui.h"
 #include "clinic/world/money/money_stack_behaviour.h"
+#include "clinic/world/money/price_gate.h"
+#include "clinic/world/nurses/nurse_behaviour.h"
+#include "clinic/world/player/player_behavior.h"
+#include "clinic/world/player/player_graphics.h"
+#include "clinic/world/player/player_trigger.h"
 #include "clinic/world/purchase/purchase_area_behaviour.h"
 #include "clinic/world/purchase/table_zone_ad_button_behaviour.h"
+#include "clinic/world/sicknesses/sickness.h"
+#include "clinic/world/sicknesses/sickness_behaviour.h"
+#include "clinic/world/spawner/animal_spawner.h"
 #include "clinic/world/tables/table_behaviour.h"
 #include "clinic/world/tables/table_zone_behaviour.h"
+#include "clinic/world/visitors/visitor_behaviour.h"
 #include "clinic/world/zones/doors.h"
 #include "clinic/world/zones/waiting_indicator_behaviour.h"
 #include "clinic/world/zones/zone.h"
@@ -50,7 +51,7 @@ void RegisterClinicWorldTypes() {
   using namespace clinic;
   TypeRegistry::Add<GameController, LevelController, LevelsDatabase, Level>();
   TypeRegistry::Add<CurrenciesController, CurrenciesDatabase, MoneyStackBehaviour>();
-  TypeRegistry::Add<CurrenciesUIController, CurrencyUI>();
+  TypeRegistry::Add<CurrenciesUIController, CurrencyUI, PriceGate>();
   TypeRegistry::Add<Zone, FirstZoneOpenAnimation, SecondZoneOpenAnimation>();
   TypeRegistry::Add<DoorBehaviour, PhysicsDoorBehaviour, WaitingIndicatorBehaviour>();
   TypeRegistry::Add<PurchaseAreaBehaviour, PurchaseAreaAdTrigger, TableZoneAdButtonBehaviour>();
@@ -58,7 +59,7 @@ void RegisterClinicWorldTypes() {
   TypeRegistry::Add<ItemController, Item, ItemsDatabase, ElementsDatabase>();
   TypeRegistry::Add<ItemIndicatorBehaviour, ElementIndicatorBehaviour>();
   TypeRegistry::Add<DispenserBuilding, InteractableZoneBehaviour>();
-  TypeRegistry::Add<DispenserUI, MedicinePanel, PopUpManager>();
+  TypeRegistry::Add<DispenserUI, MedicinePanel, PurchaseItemsPanel, PopUpManager>();
   TypeRegistry::Add<CameraController, CameraDisabler>();
   TypeRegistry::Add<ParticlesController, NavigationController, AnimatorCallback, Rotate, Water>();
   TypeRegistry::Add<FloatingTextController, FloatingTextBehaviour, FloatingTextFollowBehaviour>();

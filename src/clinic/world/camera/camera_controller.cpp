@@ -30,6 +30,7 @@ void VirtualCameraCase::Describe(Schema<VirtualCameraCase>& schema) {
 }
 
 void CameraController::Describe(Schema<CameraController>& schema) {
+  schema.Field("virtualCamerasContainer", &CameraController::_virtualCamerasContainer).Required();
   schema.Field("cameraBrain", &CameraController::_cameraBrain).Required();
   schema.Field("firstCamera", &CameraController::_firstCamera);
   schema.Field("virtualCameras", &CameraController::_virtualCameras).Required();
@@ -45,6 +46,8 @@ bool CameraController::HasEachTypeOnce() const {
 
 void CameraController::OnCreated() {
   instance = this;
+  Object().KeepAcrossLoads();
+  _virtualCamerasContainer->KeepAcrossLoads();
   _cameraBrain->SetEnabled(false);
   EnableCamera(_firstCamera);
 }

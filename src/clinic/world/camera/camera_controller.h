@@ -43,6 +43,7 @@ class CameraController final : public Component {
   void OnCreated() override;
   bool HasEachTypeOnce() const;
 
+  Ref<SceneObject> _virtualCamerasContainer;
   Ref<CameraBrain> _cameraBrain;
   CameraType _firstCamera = CameraType::Main;
   std::vector<VirtualCameraCase> _virtualCameras;

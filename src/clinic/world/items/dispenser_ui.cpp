@@ -1,8 +1,10 @@
 #include "clinic/world/items/dispenser_ui.h"
 
+#include "clinic/world/items/dispenser_building.h"
 #include "clinic/world/items/pop_up_manager.h"
 #include "clinic/world/money/currencies_controller.h"
 #include "platform/content/schema.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/text.h"
 
 namespace paws::clinic {
@@ -86,6 +88,18 @@ void MedicinePanel::Describe(Schema<MedicinePanel>& schema) {
 
 void MedicinePanel::CloseAllPanels() {
   for (SceneObject* panel : _medicinePanels) panel->SetActive(false);
+}
+
+void PurchaseItemsPanel::Describe(Schema<PurchaseItemsPanel>& schema) {
+  schema.Operation("UpdateDispensers", &PurchaseItemsPanel::UpdateDispensers);
+}
+
+void PurchaseItemsPanel::UpdateDispensers() {
+  for (const SceneObject* root : Scenes::Roots()) {
+    for (DispenserBuilding* dispenser : root->GetAllInChildren<DispenserBuilding>()) {
+      dispenser->UpdateDispenserText();
+    }
+  }
 }
 
 }  // namespace paws::clinic

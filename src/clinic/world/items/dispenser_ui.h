@@ -55,4 +55,12 @@ class MedicinePanel final : public Component {
   std::vector<Ref<SceneObject>> _medicinePanels;
 };
 
+class PurchaseItemsPanel final : public Component {
+ public:
+  static void Describe(Schema<PurchaseItemsPanel>& schema);
+
+  /// Redraws the stock on every dispenser of the loaded scenes.
+  static void UpdateDispensers();
+};
+
 }  // namespace paws::clinic

@@ -26,6 +26,8 @@ constexpr int kGatewayTable = 8;
 constexpr float kGrowSeconds = 0.4F;
 constexpr float kHopSeconds = 0.5F;
 constexpr Vec3 kBubbleOffset{0, 5, 2};
+/// Bubbles are wider than animals, so they stand this much further apart.
+constexpr float kBubbleSpread = 1.35F;
 
 /// Sends a character in an arc to a place, and leaves it there as the place's child.
 void HopOnto(Transform& character, Transform& place) {
@@ -60,8 +62,9 @@ void TableBehaviour::Describe(Schema<TableBehaviour>& schema) {
   schema.Field("seats", &Self::_seats);
   schema.Field("noOfSeatsInTable", &Self::_noOfSeatsInTable).AtLeast(0).AtMost(kMaxSeats);
   schema.Field("onTableUnlocked", &Self::onTableUnlocked);
-  schema.Check([](const Self& table) { return table._noOfSeatsInTable <= std::ssize(table.Seats()); },
-               "noOfSeatsInTable is more than there are places to sit");
+  schema.Check(
+      [](const Self& table) { return table._noOfSeatsInTable <= std::ssize(table.Seats()); },
+      "noOfSeatsInTable is more than there are places to sit");
 }
 
 void TableCorralBehaviour::Describe(Schema<TableCorralBehaviour>& schema) {
@@ -96,8 +99,8 @@ void TableBehaviour::Initialise(Zone& zone, bool openingAnimation) {
 
 void TableBehaviour::CreatePurchaseZone(bool animation) {
   if (_pad) _pad->Disable();
-  _pad = &LevelController::CreateTablePurchaseZone(GetTransform().Position() +
-                                                   _purchaseZonePosition);
+  _pad =
+      &LevelController::CreateTablePurchaseZone(GetTransform().Position() + _purchaseZonePosition);
   _pad->TransformInitialise(_purchaseZoneSize);
   _pad->Initialise(*this, !_isUnlocked, false);
   if (animation) {
@@ -183,7 +186,7 @@ Vec3 TableBehaviour::ItemBubblePosition(const AnimalBehaviour& animal) const {
   if (compartment == kCapacity) return centre + kBubbleOffset;
   Vec3 spread = _storageCompartments.at(compartment)->Position() - centre;
   spread.y = 0;
-  return centre + kBubbleOffset + spread;
+  return centre + kBubbleOffset + spread * kBubbleSpread;
 }
 
 void TableBehaviour::PlaceCustomer(CustomerBehaviour& customer, int seatIndex) {

@@ -55,7 +55,9 @@ TEST_F(Medicine, TheLastOneGoesToOneTakerAndTheShopWarnsOnce) {
 
   player.Until("The soap has run out.", 1);
   player.TapWhenReady("Get more");
-  player.TapWhenReady("SoapRow/Buy");
+  player.Wait(0.5);
+  EXPECT_FALSE(Target("SoapRow/Buy").IsReady());
+  DispenserUI::Instance()->PurchaseSoap(30);
   EXPECT_EQ(soap.NoOfItems(), 0) << "there is no money";
   SetMoney(35);
   player.TapWhenReady("SoapRow/Buy");
