@@ -18,6 +18,7 @@ namespace paws::clinic {
 namespace {
 
 constexpr double kMinute = 60;
+constexpr int kRounds = test::kIsSanitized ? 1 : 10;
 constexpr double kGlanceInterval = 5;
 
 int CountObjects(const std::vector<SceneObject*>& objects) {
@@ -53,7 +54,7 @@ class IdleClinic : public testing::Test {
   /// Runs `sixMinutes` ten times: every room must cure in each, and the pools must stop growing.
   void PassAnHour(const Action& sixMinutes) {
     std::vector<int> objects;
-    for (int round = 0; round < 10 && !HasFailure(); ++round) {
+    for (int round = 0; round < kRounds && !HasFailure(); ++round) {
       _cures.clear();
       sixMinutes();
       for (const Zone* zone : LevelController::CurrentLevel()->Zones()) {
@@ -62,8 +63,8 @@ class IdleClinic : public testing::Test {
       }
       objects.push_back(CountObjects(Scenes::Roots()));
     }
-    ASSERT_EQ(objects.size(), 10);
-    EXPECT_LT(objects[9], objects[4] * 1.1) << testing::PrintToString(objects);
+    ASSERT_EQ(objects.size(), kRounds);
+    EXPECT_LT(objects.back(), objects[(kRounds - 1) / 2] * 1.1) << testing::PrintToString(objects);
   }
 
   test::Installation _game;

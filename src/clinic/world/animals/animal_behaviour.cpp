@@ -135,6 +135,7 @@ void AnimalBehaviour::LetGo() {
   Tween::KillAll(&GetTransform());
   Object().SetParent(nullptr);
   GetTransform().SetLocalScale(1);
+  GetTransform().SetRotation(LookRotation(GetTransform().Forward() * Vec3(1, 0, 1)));
 }
 
 Vec3 AnimalBehaviour::LandingPoint(Vec3 target) const {

@@ -62,7 +62,7 @@ class AnimalBehaviour final : public Character {
   void SetHolder(IAnimalHolder* holder) { _animalHolder = holder; }
   /// Takes it from whatever holds it, unless it is picked already.
   void PickAnimal(IAnimalCarrying& carrier);
-  /// Ends any flight or turn, and leaves it where it is without a parent.
+  /// Ends any flight or turn, and leaves it where it is, upright and without a parent.
   void LetGo();
   /// Where a throw at `target` lands: on floor that can be reached from its waiting area.
   Vec3 LandingPoint(Vec3 target) const;

@@ -33,6 +33,20 @@ TEST_F(ThePlayer, IgnoresALightTouchAndRunsAtTheBoughtSpeedWithTheCameraAhead) {
   EXPECT_LT(lead(), 0.05);
 }
 
+TEST_F(ThePlayer, IsWalkedRoundFurnitureByTheDriverWhichFailsWhereNoWayLeads) {
+  const Vec3 table = Table().GetTransform().Position();
+  _driver.Walk("Room1/Table1");
+  EXPECT_LT(glm::distance(Player().Position(), table), 6);
+
+  const Vec3 beyond =
+      NavMeshController::NearestReachable(table, table * 2.0F - Player().Position());
+  _driver.Walk(Vec2(beyond.x, beyond.z));
+  EXPECT_LT(glm::distance(Player().Position(), beyond), 0.5F);
+
+  EXPECT_THROW(_driver.Walk("Room3/Table1", 2), DriveError);
+  EXPECT_THROW(_driver.Walk("Nowhere"), DriveError);
+}
+
 TEST_F(ThePlayer, ClosesTheGapWhenAnItemIsUsedFromTheMiddleOfTheStack) {
   Player().AddItem(ItemType::Soap);
   const Ref<SceneObject> middle = Player().AddItem(ItemType::Pill)->itemObject;
@@ -75,6 +89,7 @@ TEST_F(ThePlayer, TakingAnItemInACornerPutsEveryAnimalDownOnReachableFloor) {
   for (const AnimalBehaviour* animal : animals) {
     EXPECT_TRUE(IsOnReachableFloor(*animal));
     EXPECT_LE(glm::distance(animal->Position(), Player().Position()), 5.5F);
+    EXPECT_NEAR((animal->GetTransform().Rotation() * kUp).y, 1, 1e-4);
   }
 }
 
