@@ -63,6 +63,10 @@ void OrderSolver::EnterPuzzle() {
   _player.WaitFor([] { return Target("Puzzle").IsReady() || Target("TapToPlay").IsReady(); });
   if (Target("TapToPlay").IsReady()) _player.Tap("TapToPlay");
   _player.TapWhenReady("Puzzle");
+  AwaitBoard();
+}
+
+void OrderSolver::AwaitBoard() {
   const bool isLoaded = _player.WaitFor([] {
     return shell::GameManager::Instance() != nullptr &&
            DiContainer::Get<merge::GameServiceModel>()->isLoaded;

@@ -28,6 +28,8 @@ class OrderSolver {
 
   /// From the menu or the clinic, until the board can be played.
   void EnterPuzzle();
+  /// The same, when something else has asked for the puzzle.
+  void AwaitBoard();
   /// Makes one move, or waits a moment when there is none to make.
   void Move();
   /// Moves until the level's number changes. Throws a `DriveError` when that takes too long.

@@ -12,6 +12,7 @@
 namespace paws {
 
 class Joystick;
+class Transform;
 
 struct DriverOptions {
   RunOptions run;
@@ -52,6 +53,9 @@ class Driver {
   bool TryPushStick(Vec2 direction);
   void ReleaseStick();
 
+  enum class Steering { Arrived, UnderWay, NoMesh, NoWay, NoJoystick };
+  /// Pushes the joystick towards a place as `Walk` does, and runs no frame.
+  Steering Steer(Vec3 place);
   /// Steers the player along a path to a place on the ground (X and Z), or to an object, which may
   /// move. For a place inside furniture, its edge will do.
   void Walk(Vec2 place, double seconds = kPatience);
@@ -74,6 +78,7 @@ class Driver {
 
   std::optional<GameRun> _run;
   std::optional<Display> _display;
+  Ref<Transform> _player;
   Ref<Joystick> _heldStick;
   Vec2 _stickCentre{0};
 };

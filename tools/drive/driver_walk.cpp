@@ -31,6 +31,19 @@ bool IsNamed(const SceneObject& object, std::string_view path) {
   return false;
 }
 
+std::string_view Trouble(Driver::Steering steering) {
+  switch (steering) {
+    case Driver::Steering::NoMesh:
+      return "there is no navigation mesh yet";
+    case Driver::Steering::NoWay:
+      return "no way leads there";
+    case Driver::Steering::NoJoystick:
+      return "no joystick can be touched";
+    default:
+      return "the way is too long";
+  }
+}
+
 }  // namespace
 
 void Driver::Walk(Vec2 place, double seconds) {
@@ -50,31 +63,32 @@ void Driver::Walk(std::string_view name, double seconds) {
   Walk(*inactive, seconds);
 }
 
+Driver::Steering Driver::Steer(Vec3 place) {
+  const NavMesh* mesh = NavMeshController::Mesh();
+  if (mesh == nullptr) return Steering::NoMesh;
+  if (!_player) _player = FindPlayer();
+  place.y = 0;
+  const NavRoute route(*mesh, mesh->Nearest(_player->Position()), place);
+  const bool isCutOff = glm::distance(route.End(), place) > kLargestFurniture;
+  if (isCutOff || route.RemainingDistance() <= kCloseEnough) {
+    ReleaseStick();
+    return isCutOff ? Steering::NoWay : Steering::Arrived;
+  }
+  const Vec3 heading = glm::normalize(route.NextCorner() - route.Position().position);
+  return TryPushStick({heading.x, heading.z}) ? Steering::UnderWay : Steering::NoJoystick;
+}
+
 void Driver::WalkTo(const std::function<Vec3()>& goal, double seconds) {
   RequireRunning();
   const Ref<Transform> player = FindPlayer();
-  std::string_view trouble = "there is no navigation mesh yet";
-  const auto steer = [&] {
-    const NavMesh* mesh = NavMeshController::Mesh();
-    if (mesh == nullptr) return false;
-    const Vec3 target = goal() * Vec3(1, 0, 1);
-    const NavRoute route(*mesh, mesh->Nearest(player->Position()), target);
-    if (glm::distance(route.End(), target) > kLargestFurniture) {
-      trouble = "no way leads there";
-      ReleaseStick();
-      return false;
-    }
-    if (route.RemainingDistance() <= kCloseEnough) return true;
-    const Vec3 heading = glm::normalize(route.NextCorner() - route.Position().position);
-    trouble =
-        TryPushStick({heading.x, heading.z}) ? "the way is too long" : "no joystick can be touched";
-    return false;
-  };
-  const bool arrived = WaitFor(steer, seconds);
+  Steering steering = Steering::UnderWay;
+  const bool arrived =
+      WaitFor([&] { return (steering = Steer(goal())) == Steering::Arrived; }, seconds);
   ReleaseStick();
   if (!arrived) {
     throw DriveError(fmt::format("the player is at {:.1f},{:.1f} after {} s: {}",
-                                 player->Position().x, player->Position().z, seconds, trouble));
+                                 player->Position().x, player->Position().z, seconds,
+                                 Trouble(steering)));
   }
   Step();
 }

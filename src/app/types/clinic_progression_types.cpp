@@ -5,6 +5,8 @@
 #include "clinic/progression/ambulance/ambulance.h"
 #include "clinic/progression/ambulance/countdowns.h"
 #include "clinic/progression/items/item_list.h"
+#include "clinic/progression/pages/ui_controller.h"
+#include "clinic/progression/pages/ui_game.h"
 #include "clinic/progression/panels/limiited_offer.h"
 #include "clinic/progression/panels/rate_us.h"
 #include "clinic/progression/panels/settings.h"
@@ -12,9 +14,9 @@
 #include "clinic/progression/secretary/secretary_behaviour.h"
 #include "clinic/progression/secretary/secretary_rows.h"
 #include "clinic/progression/secretary/ui_secretary_window.h"
-#include "clinic/progression/pages/ui_controller.h"
-#include "clinic/progression/pages/ui_game.h"
+#include "clinic/progression/tutorial/level_tutorial_behaviour.h"
 #include "clinic/progression/tutorial/tutorial_controller.h"
+#include "clinic/progression/tutorial/tutorial_hints.h"
 #include "clinic/progression/upgrades/upgrades_controller.h"
 #include "platform/content/type_registry.h"
 
@@ -31,7 +33,9 @@ void RegisterClinicProgressionTypes() {
   TypeRegistry::Add<SettingPanel, Language, PausePanel, LimiitedOffer, UIManager, UIRateUs>();
   TypeRegistry::Add<ItemDataManager, ItemListManager>();
   TypeRegistry::Add<TutorialController, TutorialArrowBehaviour>();
-  TypeRegistry::Add<UpgradesController, UpgradesDatabase, MovementSpeedUpgrade, PickUpSpeedUpgrade>();
+  TypeRegistry::Add<LevelTutorialBehaviour, TutorialHints>();
+  TypeRegistry::Add<UpgradesController, UpgradesDatabase, MovementSpeedUpgrade,
+                    PickUpSpeedUpgrade>();
   TypeRegistry::Add<CharacterStrengthUpgrade, NurseMovementSpeedUpgrade>();
   TypeRegistry::Add<UIController, UIGame, UIGameOver>();
 }

@@ -58,6 +58,7 @@ bool TutorialController::IsCleared() {
 }
 
 void TutorialController::EnableTutorial(TutorialStage stage) {
+  if (stage == TutorialStage::Done) Prefs::SetInt(kClearedKey, 1);
   OnTutorialStageCompleted.Raise(stage, std::exchange(currentStage, stage));
   SaveController::MarkAsSaveIsRequired();
 }

@@ -51,7 +51,7 @@ class TutorialArrowBehaviour final : public Component {
 /// Keeps the tutorial's stage, and relays the world's events to whoever follows them.
 class TutorialController final : public Component, public ISaveController {
  public:
-  /// 1 once the tutorial's table has been bought.
+  /// 1 once the tutorial's table has been bought, or the stage has been `Done`.
   static constexpr std::string_view kClearedKey = "TutorialCleared";
   static void Describe(Schema<TutorialController>& schema);
 

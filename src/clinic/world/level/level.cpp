@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "clinic/progression/tutorial/level_tutorial_behaviour.h"
 #include "clinic/world/level/level_controller.h"
 #include "clinic/world/spawner/animal_spawner.h"
 #include "clinic/world/zones/zone.h"
@@ -24,6 +25,7 @@ const LevelData& LevelsDatabase::GetLevelByIndex(int index) const {
 
 void Level::Describe(Schema<Level>& schema) {
   schema.Field("spawnPoint", &Level::_spawnPoint).Required();
+  schema.Field("levelTutorialBehaviour", &Level::_levelTutorialBehaviour);
   schema.Field("zones", &Level::_zones).Required();
 }
 
@@ -47,6 +49,7 @@ void Level::OnLevelLoaded(const LevelSave& save) {
 
 void Level::InitialisePlayer() {
   for (Zone* zone : _zones) zone->Initialise();
+  if (_levelTutorialBehaviour) _levelTutorialBehaviour->Initialise();
 }
 
 void Level::RecalculateNurses() {

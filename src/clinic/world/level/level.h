@@ -8,6 +8,7 @@
 
 namespace paws::clinic {
 
+class LevelTutorialBehaviour;
 class Zone;
 struct LevelSave;
 
@@ -52,6 +53,8 @@ class Level final : public Component {
   Routine WaitForTapToPlay();
 
   Ref<Transform> _spawnPoint;
+  /// Optional.
+  Ref<LevelTutorialBehaviour> _levelTutorialBehaviour;
   std::vector<Ref<Zone>> _zones;
 };
 

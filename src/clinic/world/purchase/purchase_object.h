@@ -43,6 +43,7 @@ class Purchasable : public Component, public IPurchaseObject {
   void PlaceCurrency(int amount) final;
 
   /// Blocks or unblocks the pad, if there is one.
+  void SetUnlocked(bool unlocked);
   void Lock() { SetUnlocked(false); }
   void Unlock() { SetUnlocked(true); }
   bool IsUnlocked() const { return _isUnlocked; }
@@ -62,8 +63,6 @@ class Purchasable : public Component, public IPurchaseObject {
   bool _isUnlocked = true;
 
  private:
-  void SetUnlocked(bool unlocked);
-
   std::string _title;
   bool _isPermanentOpened = false;
   CurrencyType _priceCurrencyType = CurrencyType::Money;

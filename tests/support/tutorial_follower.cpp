@@ -1,0 +1,99 @@
+#include "support/tutorial_follower.h"
+
+#include <algorithm>
+
+#include "clinic/progression/tutorial/tutorial_controller.h"
+#include "clinic/progression/tutorial/tutorial_hints.h"
+#include "clinic/world/level/level.h"
+#include "platform/core/time.h"
+#include "platform/navigation/nav_mesh_controller.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/inspection.h"
+#include "shell/menu/main_menu_handler.h"
+#include "support/order_solver.h"
+
+namespace paws::test {
+namespace {
+
+constexpr double kLongestTutorial = 5 * 60;
+constexpr double kLongestSilence = 2;
+constexpr double kLongestStand = 4;
+constexpr double kStepBackSeconds = 0.6;
+/// Frames between two looks at the screen.
+constexpr int kGlance = 12;
+
+bool IsCardShown() {
+  const auto* hints = Scenes::FindComponent<clinic::TutorialHints>();
+  return hints != nullptr &&
+         std::ranges::any_of(hints->Object().Children(),
+                             [](const SceneObject* card) { return Inspection::IsVisible(*card); });
+}
+
+}  // namespace
+
+void GoToClinic(Driver& player) {
+  player.WaitFor([] {
+    return Target("Welcome").IsReady() || Target("PlayButton").IsReady() ||
+           Target("TapToPlay").IsReady() || Target("MenuButton").IsReady();
+  });
+  if (Target("Welcome").IsReady()) {
+    player.Tap("Welcome");
+    player.TapWhenReady("DailyPanel/Close");
+    player.Until("PlayButton");
+  }
+  if (Target("PlayButton").IsReady()) player.Tap("PlayButton");
+  if (!clinic::Utils::tapToPlay) player.TapWhenReady("TapToPlay");
+  if (!player.WaitFor(NavMeshController::IsReady)) throw DriveError("the clinic did not start");
+}
+
+void TutorialFollower::FollowUntil(const std::function<bool()>& isDone) {
+  const double start = Time::Now();
+  double lastGuided = start;
+  double lastMoved = start;
+  while (!isDone()) {
+    if (Time::Now() - start > kLongestTutorial) throw DriveError("the tutorial does not end");
+    const Ref<clinic::TutorialArrowBehaviour> pointer =
+        Scenes::FindComponent<clinic::TutorialArrowBehaviour>();
+    if (AnswerPrompt() || (pointer && IsCardShown())) lastGuided = Time::Now();
+    if (Time::Now() - lastGuided > kLongestSilence) throw DriveError("nothing says what to do");
+    for (int frame = 0; frame < kGlance && !isDone(); ++frame) {
+      const bool hasArrived =
+          pointer && _player.Steer(pointer->GetTransform().Position()) == Driver::Steering::Arrived;
+      if (!hasArrived) lastMoved = Time::Now();
+      _player.Step();
+    }
+    // A patient that has just been dropped does not notice a player who stays beside it.
+    if (Time::Now() - lastMoved > kLongestStand) {
+      _player.Stick({0, -1}, kStepBackSeconds);
+      lastMoved = Time::Now();
+    }
+  }
+  _player.ReleaseStick();
+}
+
+void TutorialFollower::FollowToTheEnd() { FollowUntil(clinic::TutorialController::IsCleared); }
+
+bool TutorialFollower::AnswerPrompt() {
+  if (Target("FirstOrderPanel/Action").IsReady()) {
+    if (_invitation == Invitation::Decline) {
+      _player.Tap("Later");
+    } else {
+      _player.Tap("Let's go");
+      OrderSolver solver(_player);
+      solver.AwaitBoard();
+      solver.FinishLevel();
+      solver.ClaimAndLeave();
+      GoToClinic(_player);
+    }
+    return true;
+  }
+  for (const auto& [card, button] :
+       {std::pair("UnlockTablePanel", "BuyButton"), std::pair("BinHint", "Drop")}) {
+    if (Target(card).Find() == nullptr || !Target(button).IsReady()) continue;
+    _player.Tap(button);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace paws::test
