@@ -120,7 +120,7 @@ TEST(BoardPlay, AnAdvertisementRefillsAGeneratorOnceItIsWatched) {
   EXPECT_GT(charge.availableToDrop, 0);
 }
 
-/// Set PAWS_RANDOM_MOVES for a longer game.
+/// Set PAWS_FULL_SIZE for a longer game.
 class RandomPlay : public BoardTest {
  protected:
   static GridPoint AnyCell() {
@@ -209,8 +209,7 @@ class RandomPlay : public BoardTest {
 };
 
 TEST_F(RandomPlay, LeavesViewsMapAndGeneratorsInAgreement) {
-  const char* asked = std::getenv("PAWS_RANDOM_MOVES");
-  const int moves = asked != nullptr ? std::stoi(asked) : 1500;
+  const int moves = test::Size(1500, 20'000);
   int merges = 0;
   board.Bus().AddListener<MergeElementsMessage>([&](const MergeElementsMessage&) { ++merges; });
 

@@ -35,8 +35,7 @@ namespace fs = std::filesystem;
 using clinic::CurrenciesController;
 using clinic::CurrencyType;
 using merge::GameSaveType;
-
-int Size(int modest, int full) { return std::getenv("PAWS_FULL_SIZE") != nullptr ? full : modest; }
+using test::Size;
 
 void OpenPuzzle(Driver& player) {
   player.Until("MenuCanvas");

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/content/content.h"
 #include "platform/content/template.h"
 #include "platform/scene/main_loop.h"
 
 namespace paws::test {
+
+int Size(int modest, int full) { return std::getenv("PAWS_FULL_SIZE") != nullptr ? full : modest; }
 
 void RunFrames(int count) {
   for (int i = 0; i < count; ++i) MainLoop::Step();

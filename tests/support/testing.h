@@ -23,6 +23,9 @@ inline constexpr bool kIsSanitized = true;
 inline constexpr bool kIsSanitized = false;
 #endif
 
+/// How often a test of endurance repeats itself: `full` times if PAWS_FULL_SIZE is set.
+int Size(int modest, int full);
+
 /// Runs frames of 1/60 s.
 void RunFrames(int count = 1);
 void RunSeconds(double seconds);
