@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/math.h"
 #include "platform/core/time.h"
+#include "platform/core/workers.h"
 #include "platform/scene/main_loop.h"
 #include "platform/storage/files.h"
 #include "platform/storage/iso_date.h"
@@ -25,6 +26,7 @@ struct Store {
   std::filesystem::path file;
   std::optional<float> unsavedFor;  ///< Real seconds since the first change not yet written.
   std::string lastFailure;          ///< Keeps a lasting failure from flooding the log.
+  bool isBeingWritten = false;
 };
 Store store;
 
@@ -58,6 +60,40 @@ void TakeEntries(const RecordValue& root) {
   if (problem.empty()) return;
   Files::KeepDamagedCopy(store.file, problem);
   MarkChanged();
+}
+
+/// The file's bytes. Changes from here on are unsaved again.
+std::string TakeSnapshot() {
+  store.unsavedFor.reset();
+  RecordValue::Object members;
+  for (const auto& [key, entry] : store.entries) {
+    members.emplace_back(key, std::visit([](const auto& value) { return ToValue(value); }, entry));
+  }
+  return Encode(RecordValue(std::move(members)), RecordFormat::Json);
+}
+
+/// Returns whether the write succeeded; one that did not is logged, and tried again later.
+bool ReportWrite(const std::exception_ptr& failure) {
+  try {
+    if (failure) std::rethrow_exception(failure);
+    store.lastFailure.clear();
+    return true;
+  } catch (const StorageError& error) {
+    if (std::exchange(store.lastFailure, error.what()) != error.what())
+      Log::Error("{}", error.what());
+    MarkChanged();
+    return false;
+  }
+}
+
+/// The clinic changes some key every second or so, and no frame should wait for the disk.
+void WriteInBackground() {
+  if (std::exchange(store.isBeingWritten, true)) return;
+  Workers::Run([file = store.file, bytes = TakeSnapshot()] { Files::Write(file, bytes); },
+               [](const std::exception_ptr& failure) {
+                 store.isBeingWritten = false;
+                 ReportWrite(failure);
+               });
 }
 
 }  // namespace
@@ -102,30 +138,24 @@ void Prefs::DeleteAll() {
 }
 
 bool Prefs::Save() {
-  if (!store.unsavedFor || store.file.empty()) return true;
-  RecordValue::Object members;
-  for (const auto& [key, entry] : store.entries) {
-    members.emplace_back(key, std::visit([](const auto& value) { return ToValue(value); }, entry));
-  }
+  // A write under way holds older entries and may yet fail, so this one follows it in any case.
+  if (store.isBeingWritten) Workers::Wait();
+  if (store.file.empty() || (!store.unsavedFor && !store.isBeingWritten)) return true;
   try {
-    Files::Write(store.file, Encode(RecordValue(std::move(members)), RecordFormat::Json));
-  } catch (const StorageError& error) {
-    if (std::exchange(store.lastFailure, error.what()) != error.what()) {
-      Log::Error("{}", error.what());
-    }
-    store.unsavedFor = 0.0F;
-    return false;
+    Files::Write(store.file, TakeSnapshot());
+  } catch (const StorageError&) {
+    return ReportWrite(std::current_exception());
   }
-  store.unsavedFor.reset();
-  store.lastFailure.clear();
-  return true;
+  return ReportWrite(nullptr);
 }
 
 void Prefs::Open(const std::filesystem::path& file) {
   store = {};
   store.file = file;
   MainLoop::At(Stage::Layout).Add(&store, [] {
-    if (store.unsavedFor && (*store.unsavedFor += Time::RealDelta()) >= kWriteDelay) Save();
+    if (store.unsavedFor && (*store.unsavedFor += Time::RealDelta()) >= kWriteDelay) {
+      WriteInBackground();
+    }
   });
   MainLoop::At(Stage::Quit).Add(&store, [] { Save(); });
   try {
