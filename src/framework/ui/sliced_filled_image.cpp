@@ -1,12 +1,16 @@
 #include "framework/ui/sliced_filled_image.h"
 
+#include <algorithm>
+
 #include "platform/content/schema.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/sprite_alpha.h"
 
 namespace paws {
 namespace {
 
 constexpr float kLeastFill = 0.001F;
+constexpr float kLeastLength = 0.001F;
 
 }  // namespace
 
@@ -18,6 +22,7 @@ void SlicedFilledImage::Describe(Schema<SlicedFilledImage>& schema) {
   schema.Field("fillCenter", &SlicedFilledImage::_fillCenter);
   schema.Field("pixelsPerUnitMultiplier", &SlicedFilledImage::_pixelsPerUnitMultiplier)
       .AtLeast(0.01);
+  schema.Field("alphaHitTestMinimumThreshold", &SlicedFilledImage::_alphaHitTestMinimumThreshold);
 }
 
 Vec2 SlicedFilledImage::PreferredSize() const {
@@ -48,7 +53,7 @@ Rect SlicedFilledImage::FilledRect() const {
 Rect SlicedFilledImage::CenterRect() const {
   const Rect rect = GetRect().LocalRect();
   const SpriteBorder border = ActiveSprite().Border();
-  const Vec2 squeeze = glm::min(Vec2(1), rect.Size() / glm::max(PreferredSize(), Vec2(kLeastFill)));
+  const Vec2 squeeze = glm::min(Vec2(1), rect.Size() / glm::max(PreferredSize(), Vec2(kLeastLength)));
   const Vec2 scale = squeeze / _pixelsPerUnitMultiplier;
   return {rect.min + Vec2(border.left, border.bottom) * scale,
           rect.max - Vec2(border.right, border.top) * scale};
@@ -71,6 +76,26 @@ std::vector<Rect> SlicedFilledImage::VisibleParts() const {
     if (part.Size().x > 0 && part.Size().y > 0) parts.push_back(part);
   }
   return parts;
+}
+
+bool SlicedFilledImage::IsHitAt(Vec2 local) const {
+  if (_alphaHitTestMinimumThreshold > 1) return false;
+  if (_alphaHitTestMinimumThreshold <= 0 || !ActiveSprite()) return true;
+
+  const Rect all = GetRect().LocalRect();
+  const Rect center = CenterRect();
+  const SpriteBorder border = ActiveSprite().Border();
+  const Vec2 size = ActiveSprite().Size();
+  const Vec2 drawn[] = {all.min, center.min, center.max, all.max};
+  const Vec2 source[] = {Vec2(0), {border.left, border.bottom}, size - Vec2(border.right, border.top), size};
+  Vec2 point;
+  for (const int axis : {0, 1}) {
+    const int slice = int{local[axis] >= center.min[axis]} + int{local[axis] > center.max[axis]};
+    const float length = std::max(drawn[slice + 1][axis] - drawn[slice][axis], kLeastLength);
+    point[axis] = glm::mix(source[slice][axis], source[slice + 1][axis],
+                           (local[axis] - drawn[slice][axis]) / length);
+  }
+  return SpriteAlphaAt(ActiveSprite(), point) >= _alphaHitTestMinimumThreshold;
 }
 
 void SlicedFilledImage::Draw(DrawList& list, float alpha) {

@@ -34,6 +34,7 @@ class SlicedFilledImage final : public Graphic {
   std::vector<Rect> VisibleParts() const;
 
   void Draw(DrawList& list, float alpha) override;
+  bool IsHitAt(Vec2 local) const override;
 
  private:
   Rect FilledRect() const;
@@ -46,6 +47,8 @@ class SlicedFilledImage final : public Graphic {
   bool _fillCenter = true;
   /// Divides the size of the border.
   float _pixelsPerUnitMultiplier = 1;
+  /// Where the sprite is less opaque than this, the pointer passes through.
+  float _alphaHitTestMinimumThreshold = 0;
 };
 
 }  // namespace paws

@@ -38,5 +38,14 @@ TEST(SlicedFilledImage, DrawsUpToItsFill) {
   EXPECT_FLOAT_EQ(area, 1000 * 400 - center.x * center.y);
 }
 
+TEST(SlicedFilledImage, LetsThePointerThroughItsClearCorners) {
+  const auto& image = test::Build(R"({"rect": {"size": [1000, 400], "pivot": "bottom-left"},
+    "SlicedFilledImage": {"sprite": "Ui/Rounded", "alphaHitTestMinimumThreshold": 0.5}})")
+                          .Require<SlicedFilledImage>();
+  EXPECT_FALSE(image.IsHitAt({4, 4}));
+  EXPECT_FALSE(image.IsHitAt({996, 396}));
+  EXPECT_TRUE(image.IsHitAt({60, 4})) << "the corner is not stretched";
+}
+
 }  // namespace
 }  // namespace paws
