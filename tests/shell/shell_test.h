@@ -4,22 +4,24 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/content/resources.h"
-#include "platform/scene/scenes.h"
 #include "platform/services/local/local_services.h"
 #include "platform/storage/prefs.h"
-#include "platform/ui/text.h"
 #include "shell/menu/tutorial_manager.h"
 #include "support/installation.h"
+#include "support/lookup.h"
 
 namespace paws::shell {
+
+using test::IsShown;
+using test::Named;
+using test::TextAt;
 
 /// One run of a new installation, with the local services at hand.
 class ShellTest : public testing::Test {
  protected:
   ShellTest() {
-    AudioSource::OnPlayed().Add(this, [this](const AudioClip& clip, float) {
-      played.push_back(clip.path);
-    });
+    AudioSource::OnPlayed().Add(
+        this, [this](const AudioClip& clip, float) { played.push_back(clip.path); });
   }
   ~ShellTest() override { AudioSource::OnPlayed().RemoveAll(this); }
 
@@ -34,10 +36,6 @@ class ShellTest : public testing::Test {
     player->Wait(0.5);
   }
   void Tap(const char* target) { player->TapWhenReady(target, 15); }
-
-  static bool Sees(const char* target) { return Target(target).Find() != nullptr; }
-  static SceneObject& Named(std::string_view path) { return *Ref<SceneObject>(Scenes::FindObject(path)); }
-  static std::string TextOf(std::string_view path) { return Named(path).Require<Text>().GetText(); }
 
   test::LogCapture log;
   std::vector<std::string> played;

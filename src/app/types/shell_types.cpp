@@ -49,7 +49,9 @@ void RegisterShellTypes() {
   TypeRegistry::Add<FirebaseAnalyticsInitializer, FirebaseCrashlyticsInitializer>();
   TypeRegistry::Add<AdsController, RemoteConfigAdsData, ConsentController, VersionUpdater>();
   TypeRegistry::Add<AppOpenAdController, InterstitialAdController, RewardedAdController>();
-  TypeRegistry::Add<BannerViewController, BannerCp, BannerNativeCp, InterstitialCPController>();
+  TypeRegistry::Add<RewardedInterstitialAdController>();
+  TypeRegistry::Add<BannerViewController, NativeBannerViewController>();
+  TypeRegistry::Add<BannerCp, BannerNativeCp, InterstitialCPController>();
   TypeRegistry::Add<AdRequestRemaining, BannerPosition, NativeAD, NativeAdScript>();
   TypeRegistry::Add<OpenAppChecker, WatchVideo>();
   TypeRegistry::Add<MainMenuHandler, LoadingScreen, TutorialManager, ChainGallery>();

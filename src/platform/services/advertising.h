@@ -14,9 +14,8 @@ namespace paws {
 /// What went wrong; nothing when all went well.
 using ServiceError = std::optional<std::string>;
 
-enum class AdFormat { AppOpen, Interstitial, Rewarded };
+enum class AdFormat { AppOpen, Interstitial, Rewarded, RewardedInterstitial };
 enum class BannerFormat { Strip, Native };
-PAWS_ENUM_NAMES(BannerFormat, Strip, Native)
 
 /// A loaded advertisement that covers the screen. It can be shown once.
 class IFullScreenAd {

@@ -110,6 +110,15 @@ void RewardedAdController::OnRewardEarned(int amount, const std::string& type) {
   Log::Info("Rewarded ad granted a reward: {} {}", amount, type);
 }
 
+void RewardedInterstitialAdController::Describe(Schema<RewardedInterstitialAdController>& schema) {
+  schema.Extends<RewardedAdController>();
+}
+
+RewardedInterstitialAdController::RewardedInterstitialAdController()
+    : RewardedAdController(AdFormat::RewardedInterstitial,
+                           {"Rewarded interstitial", "rewarded interstitial",
+                            "Rewarded interstitial load event fired with"}) {}
+
 void AppOpenAdController::Describe(Schema<AppOpenAdController>& schema) {
   schema.Extends<FullScreenAdController>();
 }
@@ -153,7 +162,6 @@ void AppOpenAdController::OnAppStateChanged(bool isForeground) {
 
 void BannerViewController::Describe(Schema<BannerViewController>& schema) {
   schema.Extends<AdUnitController>();
-  schema.Field("format", &BannerViewController::_format);
 }
 
 IBannerView& BannerViewController::View() {
@@ -193,6 +201,10 @@ void BannerViewController::HideAd() {
   Log::Info("Hiding banner view.");
   _isShowing = false;
   _view->SetShown(false);
+}
+
+void NativeBannerViewController::Describe(Schema<NativeBannerViewController>& schema) {
+  schema.Extends<BannerViewController>();
 }
 
 }  // namespace paws::shell

@@ -65,7 +65,7 @@ class InterstitialAdController final : public FullScreenAdController {
   InterstitialAdController();
 };
 
-class RewardedAdController final : public FullScreenAdController {
+class RewardedAdController : public FullScreenAdController {
  public:
   static void Describe(Schema<RewardedAdController>& schema);
   RewardedAdController();
@@ -75,11 +75,21 @@ class RewardedAdController final : public FullScreenAdController {
     _onUserEarnedRewardEvent = std::move(reward);
   }
 
+ protected:
+  using FullScreenAdController::FullScreenAdController;
+
  private:
   void OnAdLoaded(IFullScreenAd& ad) override;
   void OnRewardEarned(int amount, const std::string& type);
 
   Delegate<> _onUserEarnedRewardEvent;
+};
+
+/// An interstitial that pays when it is watched to its end. The shipped scenes have none.
+class RewardedInterstitialAdController final : public RewardedAdController {
+ public:
+  static void Describe(Schema<RewardedInterstitialAdController>& schema);
+  RewardedInterstitialAdController();
 };
 
 /// Shown near the end of the splash, and when the game comes back to the foreground.
@@ -100,16 +110,20 @@ class AppOpenAdController final : public FullScreenAdController {
   int64_t _expireTime = 0;  // Unix seconds
 };
 
-/// The banner, or with `format` the native banner.
-class BannerViewController final : public AdUnitController {
+/// The strip along an edge of the screen.
+class BannerViewController : public AdUnitController {
  public:
   static void Describe(Schema<BannerViewController>& schema);
+  BannerViewController() = default;
 
   void LoadAd();
   void ShowAd();
   void HideAd();
   void SetPosition(AdPosition position) { View().SetPosition(position); }
   bool IsShowing() const { return _isShowing; }
+
+ protected:
+  explicit BannerViewController(BannerFormat format) : _format(format) {}
 
  private:
   void OnDestroyed() override { _view.reset(); }
@@ -120,6 +134,13 @@ class BannerViewController final : public AdUnitController {
   std::unique_ptr<IBannerView> _view;
   bool _isRequested = false;
   bool _isShowing = false;
+};
+
+/// The larger banner that some panels show in place of the strip.
+class NativeBannerViewController final : public BannerViewController {
+ public:
+  static void Describe(Schema<NativeBannerViewController>& schema);
+  NativeBannerViewController() : BannerViewController(BannerFormat::Native) {}
 };
 
 }  // namespace paws::shell

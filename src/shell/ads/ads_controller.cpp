@@ -3,7 +3,6 @@
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
-#include "platform/scene/scenes.h"
 #include "platform/services/device.h"
 #include "platform/services/services.h"
 #include "shell/ads/ad_unit_controllers.h"
@@ -18,8 +17,6 @@ constexpr float kFirstRequestDelay = 0.1F;
 // Real seconds for which an overlay announces its advertisement.
 constexpr float kInterstitialOverlaySeconds = 2;
 constexpr float kRewardedOverlaySeconds = 3;
-
-Ref<AdsController> instance;
 
 bool IsOnline() { return Device::Info().isInternetReachable; }
 
@@ -58,18 +55,10 @@ void AdsController::Describe(Schema<AdsController>& schema) {
 }
 
 AdsController& AdsController::Instance() {
-  if (!instance) instance = Scenes::FindComponent<AdsController>();
-  if (!instance) Template::Load("Prefabs/AdsController").Instantiate();
-  return *instance;
-}
-
-void AdsController::OnCreated() {
-  if (!instance) instance = this;
-  if (instance == this) {
-    Object().KeepAcrossLoads();
-  } else {
-    Object().Destroy();
+  if (Existing() == nullptr && Scenes::FindComponent<AdsController>() == nullptr) {
+    Template::Load("Prefabs/AdsController").Instantiate();
   }
+  return SceneObjectSingleton::Instance();
 }
 
 void AdsController::OnEnabled() {
@@ -313,17 +302,17 @@ void AdsController::ShowRewaredVideo() {
 }
 
 void AdsController::ShowCPInterstitial() {
-  if (!_remoteConfigAdsData->CpAdstatus(CpPanel::Interstitial)) return;
+  if (!_remoteConfigAdsData->InterstitialCPAdstatus()) return;
   Time::SetScale(0);
   _cpInterstitalAd->SetActive(true);
 }
 
 void AdsController::ShowBannerCp() {
-  if (_remoteConfigAdsData->CpAdstatus(CpPanel::Banner)) _cpBannerAd->SetActive(true);
+  if (_remoteConfigAdsData->BannerCPAdstatus()) _cpBannerAd->SetActive(true);
 }
 
 void AdsController::ShowCPNative() {
-  if (_remoteConfigAdsData->CpAdstatus(CpPanel::Native)) _cpNativeAd->SetActive(true);
+  if (_remoteConfigAdsData->NativeCPAdstatus()) _cpNativeAd->SetActive(true);
 }
 
 }  // namespace paws::shell

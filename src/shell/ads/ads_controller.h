@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/component.h"
 #include "platform/services/advertising.h"
 #include "shell/ads/device_limits.h"
 #include "shell/ads/remote_config_ads_data.h"
+#include "shell/scenes/scene_object_singleton.h"
 
 namespace paws::shell {
 
@@ -14,13 +14,14 @@ class AppOpenAdController;
 class BannerViewController;
 class ConsentController;
 class InterstitialAdController;
+class NativeBannerViewController;
 class OnAdsInitializerAdded;
 class RewardedAdController;
 class VersionUpdater;
 
 /// The game's one door to advertising. It lives for the whole run. Whatever cannot be shown is
 /// skipped and its overlay hidden, so a caller never has to check first.
-class AdsController final : public Component {
+class AdsController final : public SceneObjectSingleton<AdsController> {
  public:
   static void Describe(Schema<AdsController>& schema);
   /// The registered one, else one in the loaded scenes, else a copy of "Prefabs/AdsController".
@@ -83,7 +84,6 @@ class AdsController final : public Component {
   void TryAgain();
 
  private:
-  void OnCreated() override;
   void OnEnabled() override;
   void OnStarted() override;
   void OnDisabled() override;
@@ -114,7 +114,7 @@ class AdsController final : public Component {
   Ref<ConsentController> _consentController;
   Ref<AppOpenAdController> _openAdController;
   Ref<BannerViewController> _banner;
-  Ref<BannerViewController> _nativeBanner;
+  Ref<NativeBannerViewController> _nativeBanner;
   Ref<InterstitialAdController> _interstitial;
   Ref<RewardedAdController> _rewardedAd;
 

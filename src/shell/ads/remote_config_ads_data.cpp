@@ -8,9 +8,6 @@
 namespace paws::shell {
 namespace {
 
-/// The switch of each whole panel, in the order of `CpPanel`.
-constexpr std::array<std::string_view, 3> kPanelKeys{"CP_Banner", "CP_Native", "CP_Interstitial"};
-
 template <class Switch, class Key>
 bool IsUsed(const std::vector<Switch>& switches, const Key& key) {
   const auto found = std::ranges::find_if(
@@ -51,9 +48,8 @@ void RemoteConfigAdsData::Describe(Schema<RemoteConfigAdsData>& schema) {
 
 bool RemoteConfigAdsData::AdmobAdstatus(AdKind kind) const { return IsUsed(_admobAd, kind); }
 
-bool RemoteConfigAdsData::CpAdstatus(CpPanel panel) const {
-  const auto index = static_cast<size_t>(panel);
-  return IsUsed(_panels.at(index).switches, kPanelKeys.at(index));
+bool RemoteConfigAdsData::CpAdstatus(CpPanel panel, std::string_view key) const {
+  return IsUsed(_panels.at(static_cast<size_t>(panel)).switches, key);
 }
 
 std::vector<const BannerCpData*> RemoteConfigAdsData::UsedTitles(CpPanel panel) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/content/resources.h"
@@ -61,9 +62,18 @@ class RemoteConfigAdsData final : public Asset {
  public:
   static void Describe(Schema<RemoteConfigAdsData>& schema);
 
-  /// A kind or a panel without a switch is off.
+  /// Whatever has no switch is off.
   bool AdmobAdstatus(AdKind kind) const;
-  bool CpAdstatus(CpPanel panel) const;
+  /// These take the key of a promoted title, or by default that of the whole panel.
+  bool BannerCPAdstatus(std::string_view key = "CP_Banner") const {
+    return CpAdstatus(CpPanel::Banner, key);
+  }
+  bool NativeCPAdstatus(std::string_view key = "CP_Native") const {
+    return CpAdstatus(CpPanel::Native, key);
+  }
+  bool InterstitialCPAdstatus(std::string_view key = "CP_Interstitial") const {
+    return CpAdstatus(CpPanel::Interstitial, key);
+  }
   /// The titles that are switched on for a panel.
   std::vector<const BannerCpData*> UsedTitles(CpPanel panel) const;
 
@@ -82,6 +92,7 @@ class RemoteConfigAdsData final : public Asset {
     std::vector<BannerCpData> titles;
   };
 
+  bool CpAdstatus(CpPanel panel, std::string_view key) const;
   /// Gives each promoted title the state of its switch.
   void AllCPAdStatus();
 

@@ -35,7 +35,7 @@ void ServiceInitializer::Describe(Schema<ServiceInitializer>& schema) {
 
 void ServiceInitializer::OnEnabled() {
   _listensTo->GameEvent().Add(this, [this] {
-    if (!std::exchange(_isInitialized, true)) StartService();
+    if (!std::exchange(_isInitialized, true)) _startService();
   });
 }
 
@@ -57,7 +57,10 @@ FirebaseRemoteConfigInitializer* FirebaseRemoteConfigInitializer::Instance() {
 
 void FirebaseRemoteConfigInitializer::OnCreated() { KeepFirst(remoteConfigInstance, *this); }
 
-void FirebaseRemoteConfigInitializer::StartService() {
+FirebaseRemoteConfigInitializer::FirebaseRemoteConfigInitializer()
+    : ServiceInitializer([this] { InitializeFirebase_RemoteConfig(); }) {}
+
+void FirebaseRemoteConfigInitializer::InitializeFirebase_RemoteConfig() {
   Log::Error("Remote Trigger");
   Fetch();
   Services::RemoteConfig().updated.Add(this, &FirebaseRemoteConfigInitializer::OnUpdated);
@@ -108,7 +111,10 @@ FirebaseAnalyticsInitializer* FirebaseAnalyticsInitializer::Instance() { return 
 
 void FirebaseAnalyticsInitializer::OnCreated() { KeepFirst(analyticsInstance, *this); }
 
-void FirebaseAnalyticsInitializer::StartService() {
+FirebaseAnalyticsInitializer::FirebaseAnalyticsInitializer()
+    : ServiceInitializer([this] { InitializeFirebase_Analytics(); }) {}
+
+void FirebaseAnalyticsInitializer::InitializeFirebase_Analytics() {
   Log::Error("Analytics Trigger");
   IAnalytics& analytics = Services::Analytics();
   analytics.SetCollectionEnabled(true);
@@ -126,7 +132,10 @@ void FirebaseCrashlyticsInitializer::Describe(Schema<FirebaseCrashlyticsInitiali
   schema.Extends<ServiceInitializer>();
 }
 
-void FirebaseCrashlyticsInitializer::StartService() {
+FirebaseCrashlyticsInitializer::FirebaseCrashlyticsInitializer()
+    : ServiceInitializer([this] { InitializeFirebase_Crashlytics(); }) {}
+
+void FirebaseCrashlyticsInitializer::InitializeFirebase_Crashlytics() {
   Log::Error("Crashlytics Trigger");
   Services::CrashReporting().ReportUncaughtExceptionsAsFatal(true);
   RaiseNext();

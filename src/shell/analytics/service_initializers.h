@@ -17,7 +17,8 @@ class ServiceInitializer : public Component {
   static void Describe(Schema<ServiceInitializer>& schema);
 
  protected:
-  virtual void StartService() = 0;
+  explicit ServiceInitializer(Action startService) : _startService(std::move(startService)) {}
+
   bool IsInitialized() const { return _isInitialized; }
   void RaiseNext() const;
 
@@ -25,6 +26,7 @@ class ServiceInitializer : public Component {
   void OnEnabled() final;
   void OnDisabled() final;
 
+  Action _startService;
   AppGameEvent* _listensTo = nullptr;
   AppGameEvent* _raises = nullptr;
   bool _isInitialized = false;
@@ -34,6 +36,7 @@ class ServiceInitializer : public Component {
 class FirebaseRemoteConfigInitializer final : public ServiceInitializer {
  public:
   static void Describe(Schema<FirebaseRemoteConfigInitializer>& schema);
+  FirebaseRemoteConfigInitializer();
   /// The first one created, or null.
   static FirebaseRemoteConfigInitializer* Instance();
 
@@ -42,7 +45,7 @@ class FirebaseRemoteConfigInitializer final : public ServiceInitializer {
 
  private:
   void OnCreated() override;
-  void StartService() override;
+  void InitializeFirebase_RemoteConfig();
   void FetchComplete(FetchStatus status);
   void OnActivated();
   void OnUpdated(const IRemoteConfig::Update& update);
@@ -55,6 +58,7 @@ class FirebaseRemoteConfigInitializer final : public ServiceInitializer {
 class FirebaseAnalyticsInitializer final : public ServiceInitializer {
  public:
   static void Describe(Schema<FirebaseAnalyticsInitializer>& schema);
+  FirebaseAnalyticsInitializer();
   /// The first one created, or null.
   static FirebaseAnalyticsInitializer* Instance();
 
@@ -62,15 +66,16 @@ class FirebaseAnalyticsInitializer final : public ServiceInitializer {
 
  private:
   void OnCreated() override;
-  void StartService() override;
+  void InitializeFirebase_Analytics();
 };
 
 class FirebaseCrashlyticsInitializer final : public ServiceInitializer {
  public:
   static void Describe(Schema<FirebaseCrashlyticsInitializer>& schema);
+  FirebaseCrashlyticsInitializer();
 
  private:
-  void StartService() override;
+  void InitializeFirebase_Crashlytics();
 };
 
 }  // namespace paws::shell

@@ -94,7 +94,7 @@ void MainMenuHandler::OnStarted() {
   SetAfterLoading([this] { OnLoadingComplete(0); });
   _floatingJoystick->SetAlpha(PuzzleProgress::Level() != 0 ? 1 : 0);
   SceneStateManager& scenes = SceneStateManager::Instance();
-  scenes.OnPuzzleSceneLoad().Add(this, [this] { SetCanvasesActive(false); });
+  scenes.OnPuzzleSceneLoad().Add(this, &MainMenuHandler::OnPuzzleSceneLoad);
   scenes.OnGameScene().Add(this, &MainMenuHandler::OnGameSceneLoad);
   AudioManager::Instance().Play_MM_Music(AudioManager::kMenuMusic);
   FirebaseHandler::SendEvents("MainMenuEnter");
@@ -155,6 +155,11 @@ Routine MainMenuHandler::PuzzleRoutine() {
     _uiCamera->SetActive(false);
     SceneStateManager::Instance().LoadPuzzleScene();
   });
+}
+
+void MainMenuHandler::OnPuzzleSceneLoad() {
+  _rewardPanel->SetActive(false);  // It pays whenever it appears, so it must not come back.
+  SetCanvasesActive(false);
 }
 
 void MainMenuHandler::OnGameSceneLoad() {

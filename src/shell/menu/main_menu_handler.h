@@ -82,6 +82,7 @@ class MainMenuHandler final : public Component {
   void ShowLoadingBar();
   void SetAfterLoading(Action action);
   void OnLoadingComplete(float alphaOfGameCanvas);
+  void OnPuzzleSceneLoad();
   void OnGameSceneLoad();
   void SetCanvasesActive(bool active);
   /// The game canvas takes taps even while it cannot be seen.

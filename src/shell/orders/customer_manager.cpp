@@ -58,7 +58,9 @@ void CustomerManager::InitializeCustomers(int levelIndex) {
   Prefs::SetInt(CountKey(), count);
 
   for (int position = 0; position < count; ++position) {
-    _customers.emplace_back(&_customer.Instantiate<Customer>(_content))->SetCustomerUI(position);
+    auto& customer = _customer.Instantiate<Customer>(_content);
+    AddCustomer(customer);
+    customer.SetCustomerUI(position);
   }
   CreateAndAssignRecipesToCustomers(levelIndex);
   for (Customer* customer : _customers) customer->Initialize(*this);
@@ -95,8 +97,16 @@ bool CustomerManager::LeadsToAnOrder(const merge::FieldElement& element) const {
       [&](const auto& drop) { return isOrdered(*configs.GetEvolutionByElement(drop.element)); });
 }
 
+bool CustomerManager::IsInRow(const Customer& customer) const {
+  return std::ranges::count(_customers, &customer, &Ref<Customer>::Get) > 0;
+}
+
+void CustomerManager::AddCustomer(Customer& customer) {
+  if (!IsInRow(customer)) _customers.emplace_back(&customer);
+}
+
 void CustomerManager::MoveToFront(Customer& customer) {
-  if (std::ranges::count(_customers, &customer, &Ref<Customer>::Get) == 0) return;
+  if (!IsInRow(customer)) return;
   customer.Object().SetSiblingIndex(0);
   if (auto* row = _content->GetInParents<ScrollView>()) row->ScrollTo(0);
 }

@@ -27,6 +27,7 @@ class CustomerManager final : public Component {
   /// Whether `element` is free to use, and is a step towards something ordered or drops one.
   bool LeadsToAnOrder(const merge::FieldElement& element) const;
 
+  void AddCustomer(Customer& customer);
   void MoveToFront(Customer& customer);
   /// Delivers a card's order; once, however often it is asked.
   void RemoveCustomer(Customer& customer);
@@ -35,6 +36,7 @@ class CustomerManager final : public Component {
   void OnStarted() override;
   void InitializeCustomers(int levelIndex);
   void CreateAndAssignRecipesToCustomers(int levelIndex);
+  bool IsInRow(const Customer& customer) const;
   Routine CustomerRemove(Ref<Customer> customer);
   void SlideAway(Customer& customer);
   void CompleteLevel();

@@ -7,7 +7,6 @@
 #include "merge/model/messages.h"
 #include "merge/model/player/user_service_model.h"
 #include "merge/model/saves/game_save_service.h"
-#include "platform/animation/tween.h"
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
 #include "platform/ui/image.h"
@@ -158,6 +157,9 @@ void GameManager::LevelUpgraded() {
 Routine GameManager::Celebrate() {
   _confetti->SetActive(true);
   co_await RealSeconds(kConfettiSeconds);
+  // A player who pressed Home meanwhile would leave the prizes behind. The pop-up leads home too.
+  _leaving.Kill();
+  _loadingPanel->SetActive(false);
   co_await AdsController::Instance().InterstitialBreak(AdKind::Interstitial);
   _rewardPanel->SetActive(true);
   AudioManager::Instance().Confetti();
@@ -214,7 +216,8 @@ void GameManager::Next() {
 void GameManager::Leave() {
   SaveGame();
   _loadingPanel->SetActive(true);
-  Tween::After(this, kLeavingSeconds, &GameManager::Wait);
+  _leaving.Kill();
+  _leaving = Tween::After(this, kLeavingSeconds, &GameManager::Wait);
 }
 
 void GameManager::Wait() { SceneStateManager::Instance().LoadMainMenuScene(); }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/animation/tween.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
@@ -92,6 +93,7 @@ class GameManager final : public Component {
   Ref<TutorialEverything> _tutorial;
 
   size_t _commentIndex = 0;
+  Tween _leaving;
   /// Null until the saved user is loaded.
   merge::UserServiceModel* _userServiceModel = nullptr;
 };

@@ -14,17 +14,19 @@ void RewardList::Add(const merge::ElementConfig& element) {
 
 void RewardList::LoadData() {
   auto* stock = DiContainer::Get<merge::IElementsStockService>();
-  const auto* configs = DiContainer::Get<merge::IConfigsService>();
   const auto won = std::exchange(_notYetInStock, {});
   for (const merge::ElementConfig* element : won) stock->Add(element);
-
-  _elementsReward.clear();
-  if (const merge::ElementsStockData data = stock->GetData(); data.elements) {
-    for (const std::string& id : *data.elements) {
-      if (const auto* element = configs->GetConfig(id)) _elementsReward.push_back(element);
-    }
-  }
+  SetRewardList(stock->GetData());
   if (!won.empty()) DiContainer::Get<IMessageBus>()->Fire<merge::UpdateStockMessage>();
+}
+
+void RewardList::SetRewardList(const merge::ElementsStockData& data) {
+  _elementsReward.clear();
+  if (!data.elements) return;
+  const auto* configs = DiContainer::Get<merge::IConfigsService>();
+  for (const std::string& id : *data.elements) {
+    if (const auto* element = configs->GetConfig(id)) _elementsReward.push_back(element);
+  }
 }
 
 }  // namespace paws::shell

@@ -6,7 +6,8 @@
 
 namespace paws::merge {
 class ElementConfig;
-}
+struct ElementsStockData;
+}  // namespace paws::merge
 
 namespace paws::shell {
 
@@ -24,6 +25,8 @@ class RewardList final : public Asset {
   const std::vector<const merge::ElementConfig*>& ElementsReward() const { return _elementsReward; }
 
  private:
+  void SetRewardList(const merge::ElementsStockData& data);
+
   std::vector<const merge::ElementConfig*> _elementsReward;
   std::vector<const merge::ElementConfig*> _notYetInStock;
 };

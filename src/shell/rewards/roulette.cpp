@@ -119,9 +119,13 @@ void Roulette::GetReward() {
   const int index = SegmentAt(GetTransform().LocalEuler().z);
   const Segment& segment = kSegments.at(index);
   if (segment.pay != nullptr) (*menu.*segment.pay)(segment.argument);
-  menu->UpdateCash();
+  Claim(index);
+}
+
+void Roulette::Claim(int segment) {
+  MainMenuHandler::Instance()->UpdateCash();
   _claimPanel->Object().SetActive(true);
-  _claimPanel->SwapSprite(index);
+  _claimPanel->SwapSprite(segment);
 }
 
 }  // namespace paws::shell

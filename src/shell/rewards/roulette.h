@@ -48,6 +48,8 @@ class Roulette final : public Component {
   void OnUpdate() override;
   void CheckSpinCount();
   void SetInRotate(bool inRotate);
+  /// Shows what was won.
+  void Claim(int segment);
 
   float _rotatePower = 0;
   float _stopPower = 0;

@@ -5,13 +5,6 @@
 #include "platform/scene/main_loop.h"
 
 namespace paws::shell {
-namespace {
-
-void RaiseAfter(Component& owner, float seconds, const SceneEvent& event) {
-  Tween::After(&owner, seconds, [&event] { event.Raise(); });
-}
-
-}  // namespace
 
 void DelayScript::Describe(Schema<DelayScript>& schema) {
   schema.Field("delay", &DelayScript::_delay).AtLeast(0);  // seconds
@@ -21,9 +14,9 @@ void DelayScript::Describe(Schema<DelayScript>& schema) {
   schema.Operation("CallAfterDelay", &DelayScript::CallAfterDelay);
 }
 
-void DelayScript::CallAfterDelay(float delay) { RaiseAfter(*this, delay, _callAfterDelay); }
+void DelayScript::CallAfterDelay(float delay) { Tween::After(this, delay, &DelayScript::Call); }
 
-void DelayScript::OnEnabled() { RaiseAfter(*this, _delay, _delayFuction); }
+void DelayScript::OnEnabled() { Tween::After(this, _delay, &DelayScript::CallEvent); }
 
 void DelayScript::OnDisabled() {
   if (!MainLoop::IsQuitting()) _onDisableCall.Raise();
@@ -36,8 +29,12 @@ void GeneralScript::Describe(Schema<GeneralScript>& schema) {
   schema.Field("onDisbaleEvent", &GeneralScript::_onDisbaleEvent);
 }
 
-void GeneralScript::OnEnabled() { RaiseAfter(*this, _enableEventWait, _onEnableEvent); }
+void GeneralScript::OnEnabled() {
+  Tween::After(this, _enableEventWait, &GeneralScript::ActivateEnableEvent);
+}
 
-void GeneralScript::OnDisabled() { RaiseAfter(*this, _disablEventWait, _onDisbaleEvent); }
+void GeneralScript::OnDisabled() {
+  Tween::After(this, _disablEventWait, &GeneralScript::ActivateDisableEvent);
+}
 
 }  // namespace paws::shell

@@ -15,6 +15,8 @@ class DelayScript final : public Component {
  private:
   void OnEnabled() override;
   void OnDisabled() override;
+  void CallEvent() { _delayFuction.Raise(); }
+  void Call() { _callAfterDelay.Raise(); }
 
   float _delay = 0;
   SceneEvent _delayFuction;
@@ -30,6 +32,8 @@ class GeneralScript final : public Component {
  private:
   void OnEnabled() override;
   void OnDisabled() override;
+  void ActivateEnableEvent() { _onEnableEvent.Raise(); }
+  void ActivateDisableEvent() { _onDisbaleEvent.Raise(); }
 
   float _enableEventWait = 0;
   SceneEvent _onEnableEvent;

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "clinic/progression/achievements/counter_keys.h"
 #include "clinic/progression/panel_play.h"
 #include "platform/core/time.h"
 
@@ -24,7 +25,7 @@ class AmbulanceTest : public testing::Test {
     Open(_player, "AmbulanceButton");
   }
 
-  static int Total() { return Prefs::GetInt(Ambulance::kTotalKey); }
+  static int Total() { return Prefs::GetInt(CounterKeys::kPatientsRescued); }
 
   Trip Rescue(const Action& meanwhile = [] {}) {
     const int total = Total();

@@ -7,6 +7,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/time.h"
 #include "platform/services/device.h"
+#include "platform/storage/files.h"
 #include "platform/ui/button.h"
 #include "platform/ui/joystick.h"
 #include "support/temporary_data_directory.h"
@@ -51,6 +52,18 @@ TEST(ClinicPanels, PauseFreezesTheClinicAndItsSettingsAreKept) {
     EXPECT_TRUE(IsShown("SoundSwitch/Off"));
     EXPECT_TRUE(IsShown("MusicSwitch/On"));
   });
+}
+
+TEST_F(RunningClinic, SavingOnRequestSaysWhetherItWorked) {
+  Open(player, "PauseButton");
+  Files::SetFault([](WriteStep, const std::filesystem::path& path) {
+    return path.filename() == SaveController::kSaveFileName;
+  });
+  player.Tap("SaveButton");
+  player.Until("The game could not be saved", 1);
+  Files::SetFault({});
+  player.Tap("SaveButton");
+  player.Until("Saved!", 1);
 }
 
 TEST(ClinicPanels, OnlyALinkWithAnAddressHasAButton) {

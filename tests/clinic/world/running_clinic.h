@@ -3,25 +3,18 @@
 #include "clinic/world/money/currencies_controller.h"
 #include "clinic/world/player/player_behavior.h"
 #include "drive/clinic_shortcuts.h"
-#include "platform/scene/scenes.h"
 #include "support/installation.h"
+#include "support/lookup.h"
 
 namespace paws::clinic {
+
+using test::IsShown;
+using test::Named;
+using test::TextAt;
 
 inline int Money() { return CurrenciesController::Get(CurrencyType::Money); }
 inline void SetMoney(int amount) { CurrenciesController::Set(CurrencyType::Money, amount); }
 inline PlayerBehavior& Vet() { return *PlayerBehavior::GetBehavior(); }
-
-/// An object anywhere, active or not, by "Name" or "Ancestor/Name".
-inline SceneObject& Named(const std::string& path) {
-  SceneObject* object = Scenes::FindObject(path);
-  if (object == nullptr) throw DriveError("there is no object " + path);
-  return *object;
-}
-template <class T>
-T& Named(const std::string& path) {
-  return Named(path).Require<T>();
-}
 
 /// The real clinic, being played in the test's own process.
 class RunningClinic : public testing::Test {

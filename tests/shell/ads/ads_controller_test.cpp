@@ -1,6 +1,7 @@
 #include "shell/ads/ads_controller.h"
 
 #include "platform/core/time.h"
+#include "shell/ads/ad_unit_controllers.h"
 #include "shell/prefs_handler.h"
 #include "shell/shell_test.h"
 
@@ -36,10 +37,10 @@ TEST_F(AdsTest, ARewardedButtonPaysOnceAndOnlyWhenTheCardIsWatched) {
   EXPECT_EQ(PrefsHandler::AddCoins(), 0);
   Tap("AdDone");
   player->Wait(10);
-  EXPECT_FALSE(Sees("AdCard"));
+  EXPECT_FALSE(IsShown("AdCard"));
   EXPECT_EQ(PrefsHandler::AddGems(), 0);
   EXPECT_EQ(PrefsHandler::AddCoins(), 50);
-  EXPECT_EQ(TextOf("CoinShelf/Amount"), "50");
+  EXPECT_EQ(TextAt("CoinShelf/Amount"), "50");
 }
 
 TEST_F(AdsTest, ARewardedButtonComesBackToLifeAfterAnyFailure) {
@@ -64,6 +65,21 @@ TEST_F(AdsTest, ARewardedButtonComesBackToLifeAfterAnyFailure) {
   EXPECT_EQ(PrefsHandler::AddGems(), 5);
 }
 
+TEST_F(AdsTest, ARewardedInterstitialPaysLikeARewardedCard) {
+  OpenMenu();
+  SceneObject& unit = test::Build(R"({
+      "RewardedInterstitialAdController": {"adUnitId": "a", "adUnitIdStatic": "b", "overlay": "Cover"},
+      "children": [{"name": "Cover"}]})");
+  auto& controller = unit.Require<RewardedInterstitialAdController>();
+  int payments = 0;
+  controller.SetOnUserEarnedRewardEvent({&controller, [&payments] { ++payments; }});
+  controller.LoadAd();
+  player->Wait(0.1);
+  controller.ShowAd();
+  Tap("AdDone");
+  EXPECT_EQ(payments, 1);
+}
+
 TEST_F(AdsTest, PlayWaitsForTheCampaignInterstitialAndGoesOnWithoutOne) {
   OpenMenu({"Interstitial_Campaign"});
   for (const bool opens : {true, false}) {
@@ -71,10 +87,10 @@ TEST_F(AdsTest, PlayWaitsForTheCampaignInterstitialAndGoesOnWithoutOne) {
     Named("MenuPanel").SetActive(true);
     Tap("PlayButton");
     player->Wait(1.8);
-    EXPECT_FALSE(Sees("LoadingScreen"));
+    EXPECT_FALSE(IsShown("LoadingScreen"));
     player->Wait(0.4);
-    EXPECT_TRUE(Sees("LoadingScreen"));
-    EXPECT_EQ(Sees("AdCard"), opens);
+    EXPECT_TRUE(IsShown("LoadingScreen"));
+    EXPECT_EQ(IsShown("AdCard"), opens);
     if (opens) Tap("AdDone");
     player->Wait(3);
   }
@@ -86,7 +102,7 @@ TEST_F(AdsTest, TheCrossPromotionPanelPausesTheGameUntilItIsClosed) {
   Tap("Take a look");
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_THAT(links, ElementsAre(StartsWith("market://details?id=org.example.")));
-  EXPECT_FALSE(Sees("LoadingScreen"));
+  EXPECT_FALSE(IsShown("LoadingScreen"));
   Tap("PromotionPanel/Close");
   EXPECT_EQ(Time::Scale(), 1);
   player->Until("LoadingScreen", 1);
@@ -97,7 +113,7 @@ TEST_F(AdsTest, CrossPromotionWithoutTitlesGetsOutOfTheWay) {
       {{"CP_Garden", "false"}, {"CP_Bakery", "false"}, {"CP_Aquarium", "false"}});
   OpenMenu({"CP_Interstitial", "CP_Banner"});
   AdsController::Instance().ShowBannerCp();
-  EXPECT_FALSE(Sees("PromotionBanner"));
+  EXPECT_FALSE(IsShown("PromotionBanner"));
   Tap("PlayButton");
   player->Until("LoadingScreen", 1);
   EXPECT_EQ(Time::Scale(), 1);
@@ -118,7 +134,7 @@ TEST_F(AdsTest, TheCrossPromotionBannerShowsItsTitlesInTurn) {
 TEST_F(AdsTest, BannersMakeWayForEachOtherAndForFullScreenAdvertisements) {
   OpenMenu({"Banner", "BannerNative", "CP_Native"});
   const auto banners = [] {
-    return std::vector{Sees("AdBanner"), Sees("NativeAdBanner"), Sees("PromotionNative")};
+    return std::vector{IsShown("AdBanner"), IsShown("NativeAdBanner"), IsShown("PromotionNative")};
   };
   EXPECT_THAT(banners(), ElementsAre(true, false, false));
   Tap("StoreButton");
@@ -162,7 +178,7 @@ TEST_F(AdsTest, TheConnectionWarningPausesUntilTheNetworkCanStart) {
   Tap("Try again");
   player->Wait(0.5);
   EXPECT_EQ(Time::Scale(), 1);
-  EXPECT_FALSE(Sees("ConnectionWarning"));
+  EXPECT_FALSE(IsShown("ConnectionWarning"));
   EXPECT_TRUE(AdsController::Instance().IsRewaredVideo());
 }
 
@@ -176,7 +192,7 @@ TEST_F(AdsTest, TheVersionNoticeShowsOnlyForANewerVersion) {
     services.remoteConfig.Publish({{"VersionUpdate", version}});
     player->Wait(0.1);
     AdsController::Instance().IsUpdateVersionAvailable();
-    EXPECT_FALSE(Sees("VersionNotice")) << version;
+    EXPECT_FALSE(IsShown("VersionNotice")) << version;
   }
 }
 

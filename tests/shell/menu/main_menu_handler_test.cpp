@@ -17,7 +17,7 @@ class MainMenuTest : public ShellTest {
   void SitThroughTheBar() {
     player->Until("LoadingScreen", 0.5);
     player->Wait(2.8);
-    EXPECT_THAT(TextOf("Menu/LoadingScreen/Label"), testing::MatchesRegex("9[0-9]%"));
+    EXPECT_THAT(TextAt("Menu/LoadingScreen/Label"), testing::MatchesRegex("9[0-9]%"));
     player->Wait(0.3);
     EXPECT_FALSE(Named("Menu/LoadingScreen").ActiveSelf());
   }
@@ -31,18 +31,18 @@ class MainMenuTest : public ShellTest {
 TEST_F(MainMenuTest, PlayAppearsOnceTheGiftIsOpenedAndStaysAfterARestart) {
   game.Run([](Driver& run) {
     run.Until("Welcome");
-    EXPECT_FALSE(Sees("PlayButton"));
+    EXPECT_FALSE(IsShown("PlayButton"));
     for (const char* target : {"Welcome", "Claim", "DailyPanel/Close"}) run.TapWhenReady(target);
     run.Until("Play", 1);
     Prefs::SetInt(PuzzleProgress::kTutorialKey, 1);
   });
   game.Run([](Driver& run) {
     run.Until("Play");
-    EXPECT_FALSE(Sees("Welcome"));
-    EXPECT_EQ(TextOf("CoinBalance/Amount"), "50");
+    EXPECT_FALSE(IsShown("Welcome"));
+    EXPECT_EQ(TextAt("CoinBalance/Amount"), "50");
     run.TapWhenReady("DailyButton");
     run.Wait(1);
-    EXPECT_FALSE(Sees("Claim"));
+    EXPECT_FALSE(IsShown("Claim"));
   });
 }
 
@@ -88,18 +88,32 @@ TEST_F(MainMenuTest, ThePuzzleLoadsAfterTheBarAndLeavingItLandsInTheClinic) {
   Tap("MenuPanel/PuzzleButton");
   SitThroughTheBar();
   EXPECT_NE(Scenes::Find(SceneStateManager::kPuzzleScene), nullptr);
-  EXPECT_FALSE(Sees("MenuPanel") || Sees("HudCanvas") || Sees("GameCanvas"));
+  EXPECT_FALSE(IsShown("MenuPanel") || IsShown("HudCanvas") || IsShown("GameCanvas"));
   EXPECT_EQ(LastMusic(), "Sounds/PuzzleMusic");
 
   PrefsHandler::AddCoins(-30);  // as the puzzle takes them over
   SceneStateManager::Instance().LoadMainMenuScene();
   SitThroughTheBar();
   EXPECT_EQ(Scenes::Find(SceneStateManager::kPuzzleScene), nullptr);
-  EXPECT_TRUE(!Sees("MenuPanel") && Sees("HudCanvas") && Sees("GameCanvas"));
+  EXPECT_TRUE(!IsShown("MenuPanel") && IsShown("HudCanvas") && IsShown("GameCanvas"));
   EXPECT_EQ(LastMusic(), "Sounds/ClinicMusic");
 
   MainMenuHandler::Instance()->MainMenu();
-  EXPECT_EQ(TextOf("CoinBalance/Amount"), "0");
+  EXPECT_EQ(TextAt("CoinBalance/Amount"), "0");
+}
+
+TEST_F(MainMenuTest, ATablesGiftThatThePuzzleCutsShortIsPaidOnce) {
+  OpenMenu();
+  Tap("Puzzle");
+  player->Wait(2);
+  MainMenuHandler::Instance()->RewardPanel().SetActive(true);
+  player->Wait(0.1);
+  EXPECT_EQ(PrefsHandler::AddEnergy(), 5);
+
+  Tap("Home");
+  player->Until("TapToPlay");
+  player->Wait(4);
+  EXPECT_EQ(PrefsHandler::AddEnergy(), 0);
 }
 
 }  // namespace

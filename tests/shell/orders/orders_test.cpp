@@ -1,4 +1,3 @@
-
 #include <fmt/format.h>
 
 #include "framework/di/di_container.h"
@@ -169,6 +168,20 @@ TEST(LevelRewards, ThePopUpPaysItsClaimOnceAndItsDoublingOnceAfterTheCard) {
   EXPECT_EQ(Target("LevelComplete/Double").Find(), nullptr);
 }
 
+TEST(LevelRewards, HomeDuringTheConfettiDoesNotLeaveThePrizesBehind) {
+  const test::Installation game;
+  Driver player(game.options);
+  EnterLevel(player, 1, 1);
+  ServeEveryone(player);
+  player.Tap("Home");
+  player.Wait(10);
+
+  player.TapWhenReady("LevelComplete/Claim", 1);
+  EXPECT_GT(PrefsHandler::AddCoins(), 0);
+  player.TapWhenReady("LevelComplete/Next");
+  EXPECT_TRUE(player.WaitFor([] { return GameManager::Instance() == nullptr; }));
+}
+
 TEST(LevelRewards, EveryWonElementReachesTheBoardOnceByEitherButton) {
   const test::Installation game;
   Driver player(game.options);
@@ -228,6 +241,22 @@ TEST(PuzzleTutorial, CoversAllButItsOwnPiecesAndEndsEvenWithTheSignGone) {
   solver.FinishLevel();
   player.Wait(3);
   EXPECT_TRUE(PuzzleProgress::IsTutorialDone());
+}
+
+TEST(PuzzleTutorial, AQuitBeforeItsEndIsMadeUpForWithoutRemovingAnything) {
+  test::Installation game;
+  game.RunAndKill([](Driver& player) {
+    OrderSolver(player).EnterPuzzle();
+    ServeEveryone(player);
+    EXPECT_FALSE(PuzzleProgress::IsTutorialDone());
+  });
+  game.Run([](Driver& player) {
+    OrderSolver(player).EnterPuzzle();
+    player.Wait(5);
+    EXPECT_TRUE(PuzzleProgress::IsTutorialDone());
+    EXPECT_EQ(Target("Lesson").Find(), nullptr);
+    EXPECT_NE(Field().ElementAt({2, 2}), nullptr);
+  });
 }
 
 TEST(OrderDesign, EveryOrderCanBeMadeFromAGeneratorThatANewBoardKeepsForGood) {

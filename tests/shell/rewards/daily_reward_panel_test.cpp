@@ -21,11 +21,11 @@ TEST_F(DailyRewardTest, PaysOneGiftADayAndStartsOverAfterAWeek) {
     Scenes::FindComponent<DailyRewardPanel>()->Claim();
     Clock::Shift(kDay - 10);
     player->Wait(0.5);
-    EXPECT_FALSE(Sees("ClaimDaily"));
+    EXPECT_FALSE(IsShown("ClaimDaily"));
     Clock::Shift(10);
   }
   EXPECT_EQ(log.Count(LogLevel::Error, "claim the same reward twice"), 8);
-  EXPECT_EQ(TextOf("CoinBalance/Amount"), "600");
+  EXPECT_EQ(TextAt("CoinBalance/Amount"), "600");
   EXPECT_EQ(PrefsHandler::AddGems(), 45);
   for (LocalAnalytics* analytics : {&services.analytics, &services.usageAnalytics}) {
     EXPECT_EQ(analytics->eventCounts["RewaredClaim"], 8);
@@ -39,7 +39,7 @@ TEST_F(DailyRewardTest, AClockPutBackGivesNothingAndCostsOneDay) {
   Tap("ClaimDaily");
   Clock::Shift(-400 * kDay);
   player->Wait(0.5);
-  EXPECT_FALSE(Sees("ClaimDaily"));
+  EXPECT_FALSE(IsShown("ClaimDaily"));
   Clock::Shift(kDay);
   player->Until("ClaimDaily", 1);
 }

@@ -38,9 +38,10 @@ TEST_F(RouletteTest, PaysWhatTheSegmentUnderThePointerShows) {
   OpenMenu();
   Tap("SpinButton");
   SceneObject& wheel = Named("SpinPanel/Wheel");
-  const std::pair<float, int> stops[] = {
-      {0, 0},   {20.5F, 0}, {21.5F, 1}, {61.5F, 1}, {62.5F, 2}, {104, 2}, {106, 3}, {149, 3},   {151, 4},
-      {198, 4}, {200, 5},   {247, 5},   {250, 6},   {294, 6},   {296, 7}, {338, 7}, {339.5F, 0}};
+  const std::pair<float, int> stops[] = {{0, 0},   {20.5F, 0}, {21.5F, 1}, {61.5F, 1}, {62.5F, 2},
+                                         {104, 2}, {106, 3},   {149, 3},   {151, 4},   {198, 4},
+                                         {200, 5}, {247, 5},   {250, 6},   {294, 6},   {296, 7},
+                                         {338, 7}, {339.5F, 0}};
   for (const auto& [angle, index] : stops) {
     wheel.GetTransform().SetLocalEuler({0, 0, angle});
     wheel.Require<Roulette>().GetReward();
@@ -58,7 +59,7 @@ TEST_F(RouletteTest, TheFirstSpinIsFreeAndEachSpinPaysOnce) {
   Tap("SpinButton");
   Tap("FreeSpin");
   EXPECT_EQ(Prefs::GetInt("Spin"), 1);
-  EXPECT_FALSE(Sees("FreeSpin"));
+  EXPECT_FALSE(IsShown("FreeSpin"));
   player->Wait(1);
   Named("SpinPanel/Wheel").Require<Roulette>().Rotate();
   player->Tap("SpinPanel/Window/Close");
@@ -68,7 +69,7 @@ TEST_F(RouletteTest, TheFirstSpinIsFreeAndEachSpinPaysOnce) {
 
   Tap("AdSpin");
   player->Until("AdDone");
-  EXPECT_FALSE(Sees("PrizePanel"));
+  EXPECT_FALSE(IsShown("PrizePanel"));
   Tap("AdDone");
   player->Until("PrizePanel/Action");
   player->Wait(10);

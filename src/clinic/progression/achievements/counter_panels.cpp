@@ -4,8 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "clinic/progression/ambulance/ambulance.h"
-#include "clinic/progression/secretary/secretary_rows.h"
+#include "clinic/progression/achievements/counter_keys.h"
 #include "clinic/world/zones/zone.h"
 #include "platform/content/schema.h"
 #include "platform/core/time.h"
@@ -35,23 +34,25 @@ std::vector<Achievement> Numbered(std::initializer_list<std::string_view> claime
 }
 
 Achievement Goal(std::string title, std::string_view counterKey, int threshold, int reward,
-                 std::string_view claimedKey = {}, Achievement::Flag flag = Achievement::Flag::One) {
+                 std::string_view claimedKey = {},
+                 Achievement::Flag flag = Achievement::Flag::One) {
   return {std::move(title), std::string(counterKey), threshold, reward, claimedKey, flag};
 }
 
 std::vector<AchievementTrack> ClinicTracks() {
+  using CounterKeys::kTablesBought;
   constexpr auto kText = Achievement::Flag::FalseText;
   constexpr std::string_view kRooms = "UnlockRoomIndex";
   constexpr std::string_view kWards = Zone::kWardKey;
   // clang-format off
   return {
       {"First steps", "🐾", {}, {}, {}, {
-          Goal("Buy 9 tables", "TableCounter_0", 9, 200, "Collected", kText),
+          Goal("Buy 9 tables", kTablesBought[0], 9, 200, "Collected", kText),
           Goal("Outgrow the first room", kWards, 1, 200, "Tutorials", kText)}},
       {"Full rooms", "🛏️", kRooms, kRooms, kRooms, {
-          Goal("Fill the first room", "TableCounter_0", 18, 300, "ZeroRoom"),
-          Goal("Fill the second room", "TableCounterRoom1", 18, 400, "FirstRoom"),
-          Goal("Fill the third room", "TableCounterRoom2", 18, 400, "SecondRoom")}},
+          Goal("Fill the first room", kTablesBought[0], 18, 300, "ZeroRoom"),
+          Goal("Fill the second room", kTablesBought[1], 18, 400, "FirstRoom"),
+          Goal("Fill the third room", kTablesBought[2], 18, 400, "SecondRoom")}},
       {"New wards", "🏥", kWards, {}, kWards, {
           Goal("Open the second room", kWards, 1, 500, "FirstWard"),
           Goal("Open the third room", kWards, 2, 500, "SecondWard")}}};
@@ -59,10 +60,11 @@ std::vector<AchievementTrack> ClinicTracks() {
 }
 
 AchievementTrack NurseTrack() {
-  constexpr std::string_view kHired = DoctorUIPanel::kHiredKey;
+  constexpr std::string_view kHired = CounterKeys::kNursesHired;
   const auto rows =
       Numbered({"UnlockFirst", "UnlockSecond", "UnlockThrid", "UnlockFourth"}, [=](int n) {
-        return Goal(n == 1 ? "Pay for a nurse" : fmt::format("Pay for {} nurses", n), kHired, n, 300);
+        return Goal(n == 1 ? "Pay for a nurse" : fmt::format("Pay for {} nurses", n), kHired, n,
+                    300);
       });
   return {"Nurses", "🩺", kHired, {}, kHired, rows};
 }
@@ -74,7 +76,7 @@ AchievementTrack EmergencyTrack() {
                              [](int n) {
                                const int patients = 3 * n * (n + 1) / 2;
                                return Goal(fmt::format("Rescue {} patients", patients),
-                                           Ambulance::kTotalKey, patients, 50 * n);
+                                           CounterKeys::kPatientsRescued, patients, 50 * n);
                              });
   return {"Rescues", "🚑", kIndex, kIndex, kIndex, rows};
 }
@@ -90,9 +92,9 @@ AchievementTrack UpgradeTrack(std::string_view title, std::string_view icon,
 }
 
 std::vector<AchievementTrack> UpgradeTracks() {
-  return {UpgradeTrack("Speed", "👟", UpgradeUIPanel::kSpeedKey, "AchievedSpeedIndex",
+  return {UpgradeTrack("Speed", "👟", CounterKeys::kSpeedBought, "AchievedSpeedIndex",
                        {"FirstUpgrade", "SecondUpgrade", "ThridUpgrade", "FourthUpgrade"}),
-          UpgradeTrack("Strength", "💪", UpgradeUIPanel::kStrengthKey, "AchievedStrengthIndex",
+          UpgradeTrack("Strength", "💪", CounterKeys::kStrengthBought, "AchievedStrengthIndex",
                        {"FirstStrengthUpgrade", "SecondStrengthUpgrade", "ThridStrengthUpgrade",
                         "FourthStrengthUpgrade"})};
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "clinic/progression/achievements/achievement_views.h"
+#include "clinic/progression/achievements/counter_keys.h"
 #include "platform/content/schema.h"
 #include "platform/core/time.h"
 #include "platform/storage/prefs.h"
@@ -10,7 +11,6 @@
 namespace paws::clinic {
 namespace {
 
-constexpr std::string_view kDogsKey = "DogCounter";
 constexpr std::string_view kDayKey = "DayIndex";
 constexpr std::string_view kWindowStartKey = "LastClaimTime";
 constexpr int kDays = 7;
@@ -34,16 +34,16 @@ void DailyAchviement::Refresh() {
   _heading->ShowComplete(today >= kCompleteAtDay);
   for (int day = 0; day < kDays; ++day) {
     const auto state = day < today ? Claimed : day == today && _isOnOffer ? Claimable : Locked;
-    _days[day]->Show(state, day == today ? Prefs::GetInt(kDogsKey) : 0, kDogsADay);
+    _days[day]->Show(state, day == today ? Prefs::GetInt(CounterKeys::kDogsCured) : 0, kDogsADay);
   }
 }
 
 void DailyAchviement::OnCreated() {
   _heading = &AddHeading("One for each visit");
   for (int day = 1; day <= kDays; ++day) {
-    _days.emplace_back(&AddRow())
-        ->Initialise(fmt::format("Day {}: cure {} dogs", day, kDogsADay), "🐶", kReward,
-                     {this, &DailyAchviement::RewardClaimed});
+    _days.emplace_back(&AddRow())->Initialise(fmt::format("Day {}: cure {} dogs", day, kDogsADay),
+                                              "🐶", kReward,
+                                              {this, &DailyAchviement::RewardClaimed});
   }
   Refresh();
 }
@@ -54,7 +54,9 @@ void DailyAchviement::OnUpdate() {
   if (!start || static_cast<double>(now - *start) >= _claimCooldown * kSecondsAnHour) {
     Prefs::SetDate(kWindowStartKey, now);
   }
-  if (_wasOffered || Prefs::GetInt(kDogsKey) < kDogsADay || Prefs::GetInt(kDayKey) >= kDays) return;
+  if (_wasOffered || Prefs::GetInt(CounterKeys::kDogsCured) < kDogsADay ||
+      Prefs::GetInt(kDayKey) >= kDays)
+    return;
   _wasOffered = true;
   _isOnOffer = true;
   Refresh();
@@ -63,7 +65,7 @@ void DailyAchviement::OnUpdate() {
 void DailyAchviement::RewardClaimed() {
   if (!std::exchange(_isOnOffer, false)) return;
   Prefs::AddInt(kDayKey, 1);
-  Prefs::SetInt(kDogsKey, 0);
+  Prefs::SetInt(CounterKeys::kDogsCured, 0);
   Pay(kReward);
   Refresh();
 }

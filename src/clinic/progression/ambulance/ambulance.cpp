@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "clinic/progression/achievements/counter_keys.h"
 #include "clinic/progression/achievements/counter_panels.h"
 #include "clinic/world/money/currencies_controller.h"
 #include "platform/animation/tween.h"
@@ -61,7 +62,9 @@ void Ambulance::Rescue() {
 
 void Ambulance::AddBtnClick() { _timeRemaining = _boostDuration; }
 
-void Ambulance::OnStarted() { _treamentText->SetNumber(Prefs::GetInt(kTotalKey)); }
+void Ambulance::OnStarted() {
+  _treamentText->SetNumber(Prefs::GetInt(CounterKeys::kPatientsRescued));
+}
 
 void Ambulance::OnUpdate() {
   if (_timeRemaining <= 0) return;
@@ -89,7 +92,7 @@ Routine Ambulance::Trip(int pickup) {
   co_await Seconds(static_cast<float>(pickup));
 
   _atHospitalText->SetNumber(0);
-  _treamentText->SetNumber(Prefs::AddInt(kTotalKey, pickup));
+  _treamentText->SetNumber(Prefs::AddInt(CounterKeys::kPatientsRescued, pickup));
   const int pay = RewardHandler::CashReward(pickup);
   _statusText->SetText(pay > 0 ? fmt::format("{} rescued! You earn 💵 {}", pickup, pay)
                                : fmt::format("{} rescued! Trips of {} or more are paid.", pickup,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -21,8 +20,6 @@ class RewardHandler {
 /// The ambulance's trips. It lives outside its panel, so that a trip goes on while that is shut.
 class Ambulance final : public Component {
  public:
-  /// The patients of all finished trips.
-  static constexpr std::string_view kTotalKey = "Treament";
   static void Describe(Schema<Ambulance>& schema);
 
   /// Starts a trip, unless one is under way.

@@ -30,6 +30,10 @@ void Emergency::Describe(Schema<Emergency>& schema) {
   schema.Operation("HandleTimerCompletion", &Emergency::HandleTimerCompletion);
 }
 
+void Emergency::MoveSlider(float timeInSeconds) {
+  for (const auto& slider : _sliders) slider->SetValue(timeInSeconds);
+}
+
 void Emergency::HandleTimerCompletion() {
   Object().SetActive(false);
   for (const auto& panel : _emergencyPanels) panel->SetActive(false);
@@ -52,8 +56,9 @@ void Emergency::OnUpdate() {
 }
 
 void Emergency::ShowTime() {
-  for (const auto& slider : _sliders) slider->SetValue(_currentTime);
-  for (const auto& text : _timerTexts) text->SetText(MinutesAndSeconds("{:02}:{:02}", _currentTime));
+  MoveSlider(_currentTime);
+  for (const auto& text : _timerTexts)
+    text->SetText(MinutesAndSeconds("{:02}:{:02}", _currentTime));
 }
 
 void BoostProfile::Describe(Schema<BoostProfile>& schema) {

@@ -17,6 +17,7 @@ class Emergency final : public Component {
  public:
   static void Describe(Schema<Emergency>& schema);
 
+  void MoveSlider(float timeInSeconds);
   void HandleTimerCompletion();
 
  private:

@@ -6,6 +6,7 @@
 #include "platform/content/schema.h"
 #include "platform/services/device.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/motion.h"
 #include "platform/ui/text.h"
 
 namespace paws::clinic {
@@ -25,6 +26,7 @@ void UIManager::Describe(Schema<UIManager>& schema) {
   schema.Field("privacypolicy", &UIManager::_privacypolicy);
   schema.Field("rateus", &UIManager::_rateus);
   schema.Field("moregame", &UIManager::_moregame);
+  schema.Field("saveReceipt", &UIManager::_saveReceipt);
   schema.Field("afterTutorial", &UIManager::_afterTutorial);
   schema.Operation("Settings", &UIManager::Settings);
   schema.Operation("AddCurrency", &UIManager::AddCurrency);
@@ -46,7 +48,8 @@ void UIManager::AddCurrency(int money) {
 void UIManager::SaveGame() {
   SaveController::MarkAsSaveIsRequired();
   SaveController::Save();
-  Prefs::Save();
+  const bool isSaved = Prefs::Save() && !SaveController::IsSaveRequired();
+  if (_saveReceipt) _saveReceipt->Show(isSaved ? "Saved!" : "The game could not be saved");
 }
 
 void UIManager::OnCreated() {

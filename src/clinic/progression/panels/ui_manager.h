@@ -7,7 +7,8 @@
 
 namespace paws {
 class Text;
-}
+class Toast;
+}  // namespace paws
 
 namespace paws::clinic {
 
@@ -28,7 +29,8 @@ class UIManager final : public Component {
   void Settings() { _setting->SetActive(true); }
   void UpdateCurrencyAmount();
   void AddCurrency(int money);
-  static void SaveGame();
+  /// Writes the clinic and the keys at once, and tells the player whether that worked.
+  void SaveGame();
 
   void PrivacyBtn() const { _privacypolicy.Open(); }
   void MoreGameBtn() const { _moregame.Open(); }
@@ -40,6 +42,7 @@ class UIManager final : public Component {
 
   Ref<SceneObject> _setting;
   std::vector<Ref<Text>> _currencyAmountTxt;
+  Ref<Toast> _saveReceipt;
   Link _privacypolicy;
   Link _rateus;
   Link _moregame;

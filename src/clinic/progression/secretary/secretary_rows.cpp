@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "clinic/progression/achievements/counter_keys.h"
 #include "clinic/progression/secretary/ui_secretary_window.h"
 #include "clinic/progression/upgrades/upgrades.h"
 #include "clinic/world/items/pop_up_manager.h"
@@ -109,7 +110,7 @@ void DoctorUIPanel::PurchaseButton() {
     PopUpManager::Instance().ShowNotEnoughCashNotification();
     return;
   }
-  Prefs::AddInt(kHiredKey, 1);
+  Prefs::AddInt(CounterKeys::kNursesHired, 1);
   Prefs::Save();
   _uiSecretaryWindow->OnNursePurchased();
   CurrenciesController::Substract(CurrencyType::Money, price);
@@ -146,8 +147,10 @@ void UpgradeUIPanel::PurchaseButton() {
   const BaseUpgradeStage* next = _upgrade->NextStage();
   if (next == nullptr || !CanPay(next->price)) return;
   CurrenciesController::Substract(CurrencyType::Money, next->price);
-  if (_upgrade->Type() == UpgradeType::PlayerMovementSpeed) Prefs::AddInt(kSpeedKey, 1);
-  if (_upgrade->Type() == UpgradeType::PlayerStrength) Prefs::AddInt(kStrengthKey, 1);
+  if (_upgrade->Type() == UpgradeType::PlayerMovementSpeed)
+    Prefs::AddInt(CounterKeys::kSpeedBought, 1);
+  if (_upgrade->Type() == UpgradeType::PlayerStrength)
+    Prefs::AddInt(CounterKeys::kStrengthBought, 1);
   PurchaseAdButton();
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/animation/tween.h"
 #include "platform/scene/component.h"
 
@@ -53,8 +51,6 @@ class SecretaryRow : public Component {
 /// One of a room's nurses.
 class DoctorUIPanel final : public SecretaryRow {
  public:
-  /// Counts the nurses hired with money.
-  static constexpr std::string_view kHiredKey = "ClickCounter";
   static void Describe(Schema<DoctorUIPanel>& schema);
 
   /// `openedIndex` is how many of the room's nurses are hired.
@@ -76,9 +72,6 @@ class DoctorUIPanel final : public SecretaryRow {
 /// The next stage of one upgrade.
 class UpgradeUIPanel final : public SecretaryRow {
  public:
-  /// These count the stages bought with money.
-  static constexpr std::string_view kSpeedKey = "NoOfTimeSpeedUpdate";
-  static constexpr std::string_view kStrengthKey = "NoOfTimeStrengthUpdate";
   static void Describe(Schema<UpgradeUIPanel>& schema);
 
   void Initialise(BaseUpgrade& upgrade);

@@ -122,6 +122,14 @@ void UISecretaryWindow::OnNursePurchased() {
   Tween::After(this, 0, &UISecretaryWindow::RedrawNurses);
 }
 
+void UISecretaryWindow::ShowHUDCanvas() {
+  if (Canvas* hud = UIController::HUDCanvas()) hud->Object().SetActive(true);
+}
+
+void UISecretaryWindow::HideHUDCanvas() {
+  if (Canvas* hud = UIController::HUDCanvas()) hud->Object().SetActive(false);
+}
+
 Tween UISecretaryWindow::Slide(Vec2 to, Easing easing, float backdropAlpha) {
   _fadeImage->Fade(backdropAlpha, kSlideSeconds);
   _slide.Kill();
@@ -132,17 +140,18 @@ void UISecretaryWindow::SetInUse(bool inUse) {
   if (std::exchange(_isInUse, inUse) == inUse) return;
   Joystick& joystick = UIController::GamePage().GetJoystick();
   if (inUse) {
+    HideHUDCanvas();
     joystick.ResetControl();
-    joystick.OnTouched().Add(this, &UISecretaryWindow::CloseButton);
+    joystick.OnTouched().Add(this, &UISecretaryWindow::OnJoystickTouched);
     UpgradesEventsHandler::OnUpgraded.Add(this, &UISecretaryWindow::OnUpgraded);
     CurrenciesController::OnCurrencyAmountChanged.Add(this, &UISecretaryWindow::OnMoneyChanged);
   } else {
+    ShowHUDCanvas();
     joystick.OnTouched().RemoveAll(this);
     UpgradesEventsHandler::OnUpgraded.RemoveAll(this);
     CurrenciesController::OnCurrencyAmountChanged.RemoveAll(this);
   }
   joystick.SetVisible(!inUse);
-  if (Canvas* hud = UIController::HUDCanvas()) hud->Object().SetActive(!inUse);
 }
 
 void UISecretaryWindow::RedrawNurses() {

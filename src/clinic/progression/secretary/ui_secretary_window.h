@@ -41,6 +41,8 @@ class UISecretaryWindow final : public UIPage {
 
   void ShowCloseBtn() { _closeBtn->SetActive(true); }
   void HideCloseBtn() { _closeBtn->SetActive(false); }
+  static void ShowHUDCanvas();
+  static void HideHUDCanvas();
 
  private:
   static constexpr int kNoTab = -1;
@@ -49,6 +51,7 @@ class UISecretaryWindow final : public UIPage {
   /// Takes the screen from the heads-up display and the joystick, or gives it back.
   void SetInUse(bool inUse);
   void RedrawNurses();
+  void OnJoystickTouched() { CloseButton(); }
   void OnUpgraded();
   void OnMoneyChanged();
   void OnTutorialNurseHired();

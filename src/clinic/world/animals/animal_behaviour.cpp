@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "clinic/progression/achievements/counter_keys.h"
 #include "clinic/progression/tutorial/tutorial_controller.h"
 #include "clinic/world/animals/animal.h"
 #include "clinic/world/effects/particles_controller.h"
@@ -192,7 +193,7 @@ void AnimalBehaviour::OnAnimalCured() {
   _zone->OnMoneyAdded(_animal->rewardAmount);
   Tween::After(this, kRestAfterCure, &AnimalBehaviour::JumpOffTable);
   TutorialController::OnAnimalCured(*this);
-  if (Type() == AnimalType::Dog) Prefs::AddInt("DogCounter", 1);
+  if (Type() == AnimalType::Dog) Prefs::AddInt(CounterKeys::kDogsCured, 1);
 }
 
 void AnimalBehaviour::JumpOffTable() {

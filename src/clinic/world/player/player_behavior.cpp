@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "clinic/progression/achievements/counter_keys.h"
 #include "clinic/progression/pages/ui_controller.h"
 #include "clinic/progression/pages/ui_game.h"
 #include "clinic/progression/tutorial/tutorial_controller.h"
@@ -33,8 +34,6 @@ constexpr float kItemGrowSeconds = 0.1F;
 constexpr float kDustBehindFoot = 0.4F;
 constexpr double kMaxTextInterval = 1;
 constexpr Vec3 kMaxTextOffset{0, 9, -1};
-/// The purchases made in each room.
-constexpr std::array kCounterKeys{"TableCounter_0", "TableCounterRoom1", "TableCounterRoom2"};
 
 Ref<PlayerBehavior> currentPlayer;
 
@@ -205,8 +204,8 @@ void PlayerBehavior::ProcessPurchase(IPurchaseObject& target) {
 }
 
 void PlayerBehavior::CountPurchase() const {
-  for (int room = 0; room < std::ssize(kCounterKeys); ++room) {
-    Prefs::AddInt(kCounterKeys[room], room == _room ? 1 : 0);
+  for (int room = 0; room < std::ssize(CounterKeys::kTablesBought); ++room) {
+    Prefs::AddInt(CounterKeys::kTablesBought[room], room == _room ? 1 : 0);
   }
   Prefs::Save();
 }

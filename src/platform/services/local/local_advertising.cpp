@@ -33,7 +33,8 @@ class LocalAdNetwork::FullScreenAd final : public IFullScreenAd,
       return;
     }
     opened.Raise();
-    const bool isRewarded = _format == AdFormat::Rewarded;
+    const bool isRewarded =
+        _format == AdFormat::Rewarded || _format == AdFormat::RewardedInterstitial;
     auto& card = ShowAcrossLoads(isRewarded ? "RewardedCard" : "AdCard").Require<ServiceCard>();
     card.OnClosed().Add([self = shared_from_this(), isRewarded](bool wasWatched) {
       if (isRewarded && wasWatched) self->rewardEarned.Raise(1, "Reward");
