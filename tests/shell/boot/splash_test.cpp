@@ -43,7 +43,8 @@ TEST_F(SplashTest, StartsEveryServiceInOrderEvenWhenSkippedAndWithoutAWebView) {
   EXPECT_EQ(log.Count(LogLevel::Info, "Warmed Up Success false and true"), 1);
   EXPECT_THAT(triggers, ElementsAre("Firebase Trigger", "Remote Trigger", "Analytics Trigger",
                                     "Crashlytics Trigger", "Ads Trigger"));
-  EXPECT_THAT(services.analytics.eventCounts, ElementsAre(Pair("MainMenuEnter", 1)));
+  EXPECT_THAT(services.analytics.eventCounts,
+              ElementsAre(Pair("MainMenuEnter", 1), Pair("TutorialEnter", 1)));
   EXPECT_TRUE(services.crashReporting.areExceptionsFatal);
   EXPECT_TRUE(AdsController::Instance().IsRewaredVideo());
 }
