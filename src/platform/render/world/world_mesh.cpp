@@ -11,7 +11,7 @@ namespace paws {
 namespace {
 
 /// How far a mesh may stray from its shape on the screen.
-constexpr float kTolerancePixels = 0.6F;
+constexpr float kTolerancePixels = 0.7F;
 /// A limb that has shrunk to less volume than this share of its own is not drawn.
 constexpr float kLeastVolume = 1e-6F;
 /// An outline lies this far behind its model, so that it shows only round the silhouette.
@@ -19,6 +19,8 @@ constexpr float kOutlineSetBack = 2.2F;
 constexpr int kShadowCorners = 16;
 /// A piece that measures fewer pixels than this from corner to corner is not drawn.
 constexpr float kLeastPixels = 2;
+/// One that measures fewer than this casts no shadow.
+constexpr float kLeastPixelsForShadow = 15;
 
 inline std::array<uint8_t, 4> Pack(Vec3 rgb, float alpha) {
   const Vec4 bytes = glm::min(Vec4(rgb, alpha), 1.0F) * 255.0F + 0.5F;
@@ -108,7 +110,8 @@ void WorldMesh::AddLimb(const Limb& limb, const ModelRenderer::LimbLook& look,
       AddToItsList(surface, renderer);
       if (part.shadow && renderer.GetOutline()) AddOutline(surface, *renderer.GetOutline());
     }
-    if (part.shadow && MaySeeShadow(frustum, center, radius)) {
+    if (part.shadow && 2 * radius >= kLeastPixelsForShadow * pixel &&
+        MaySeeShadow(frustum, center, radius)) {
       AddShadow(part, toWorld * piece.toJoint, tolerance);
     }
   }

@@ -62,6 +62,7 @@ void WorldRenderer::Draw(const CameraView& view) {
 
   DrawGround();
   DrawShadows();
+  glFlush();  // a software rasteriser fills these in while it is handed the rest
   glDisable(GL_BLEND);
   DrawTriangles(_mesh.Solids());
   DrawWaters(view);
