@@ -79,6 +79,7 @@ void MainMenuHandler::Describe(Schema<MainMenuHandler>& schema) {
   schema.Operation("SourceStation", &Self::SourceStation);
   schema.Operation("Items", &Self::Items);
   schema.Operation("Links", &Self::Links);
+  schema.Operation("UpdateCash", &Self::UpdateCash);
   schema.Operation("AddCoin", &Self::AddCoin);
   schema.Operation("AddGem", &Self::AddGem);
   schema.Operation("AddEnergy", &Self::AddEnergy);

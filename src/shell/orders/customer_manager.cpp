@@ -11,6 +11,7 @@
 #include "platform/content/schema.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/orders/customer.h"
 #include "shell/orders/field_elemet_marker.h"
@@ -38,10 +39,12 @@ void CustomerManager::Describe(Schema<CustomerManager>& schema) {
   schema.Field("allRecipesData", &CustomerManager::_allRecipesData).Required();
   schema.Field("fieldElemetMarker", &CustomerManager::_fieldElemetMarker).Required();
   schema.Field("rewardPanel", &CustomerManager::_rewardPanel).Required();
+  schema.Field("levelText", &CustomerManager::_levelText).Required();
 }
 
 void CustomerManager::OnStarted() {
   _activeLevel = PuzzleProgress::Level();
+  _levelText->SetText(_activeLevel == 0 ? "Warm-up" : "Level " + std::to_string(_activeLevel));
   InitializeCustomers(_activeLevel);
 }
 

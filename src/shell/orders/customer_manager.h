@@ -7,6 +7,10 @@
 #include "platform/scene/component.h"
 #include "shell/orders/order_levels.h"
 
+namespace paws {
+class Text;
+}
+
 namespace paws::merge {
 struct FieldElement;
 }
@@ -51,6 +55,7 @@ class CustomerManager final : public Component {
   AllRecipesData* _allRecipesData = nullptr;
   Ref<FieldElemetMarker> _fieldElemetMarker;
   Ref<RewardPanelGP> _rewardPanel;
+  Ref<Text> _levelText;
 
   std::vector<Ref<Customer>> _customers;
   int _activeLevel = 0;
