@@ -51,6 +51,7 @@ void Installation::RunAndKill(const std::function<void(Driver&)>& play) {
 std::string Installation::Fork(const std::function<std::string(Driver&)>& play, bool quits) {
   if (testing::Test::HasFailure()) return {};  // later runs build on the earlier ones
   const std::filesystem::path report = _folder / "report";
+  std::filesystem::remove(report);  // A run that fails writes none.
   ++_runs;
   std::fflush(nullptr);
   const pid_t child = fork();

@@ -4,12 +4,10 @@
 
 #include "clinic/progression/tutorial/tutorial_controller.h"
 #include "clinic/progression/tutorial/tutorial_hints.h"
-#include "clinic/world/level/level.h"
 #include "platform/core/time.h"
 #include "platform/navigation/nav_mesh_controller.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/inspection.h"
-#include "shell/menu/main_menu_handler.h"
 #include "support/order_solver.h"
 
 namespace paws::test {
@@ -32,18 +30,16 @@ bool IsCardShown() {
 }  // namespace
 
 void GoToClinic(Driver& player) {
-  player.WaitFor([] {
-    return Target("Welcome").IsReady() || Target("PlayButton").IsReady() ||
-           Target("TapToPlay").IsReady() || Target("MenuButton").IsReady();
-  });
-  if (Target("Welcome").IsReady()) {
-    player.Tap("Welcome");
-    player.TapWhenReady("DailyPanel/Close");
-    player.Until("PlayButton");
+  constexpr double kPause = 0.25;
+  const double deadline = Time::Now() + Driver::kPatience;
+  while (!NavMeshController::IsReady() || !Target("MenuButton").IsReady()) {
+    if (Time::Now() > deadline) throw DriveError("the clinic did not start");
+    for (const char* button :
+         {"Welcome", "DailyPanel/Close", "PlayButton", "OutOfStock/Close", "TapToPlay"}) {
+      if (Target(button).IsReady()) player.Tap(button);
+    }
+    player.Wait(kPause);
   }
-  if (Target("PlayButton").IsReady()) player.Tap("PlayButton");
-  if (!clinic::Utils::tapToPlay) player.TapWhenReady("TapToPlay");
-  if (!player.WaitFor(NavMeshController::IsReady)) throw DriveError("the clinic did not start");
 }
 
 void TutorialFollower::FollowUntil(const std::function<bool()>& isDone) {

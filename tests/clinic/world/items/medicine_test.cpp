@@ -59,11 +59,11 @@ TEST_F(Medicine, TheLastOneGoesToOneTakerAndTheShopWarnsOnce) {
   EXPECT_FALSE(Target("SoapRow/Buy").IsReady());
   DispenserUI::Instance()->PurchaseSoap(30);
   EXPECT_EQ(soap.NoOfItems(), 0) << "there is no money";
-  SetMoney(35);
+  SetMoney(205);
   player.TapWhenReady("SoapRow/Buy");
   EXPECT_EQ(Money(), 5);
-  EXPECT_EQ(Named<Text>("BoughtPanel/NewStock").GetText(), "30");
-  EXPECT_EQ(DispenserText(), "30");
+  EXPECT_EQ(Named<Text>("BoughtPanel/NewStock").GetText(), "200");
+  EXPECT_EQ(DispenserText(), "200");
   WaitCycles(1);
   EXPECT_TRUE(Vet().HasItem(ItemType::Soap)) << "the player is still waiting there";
 
