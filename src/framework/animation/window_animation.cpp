@@ -49,9 +49,9 @@ void AnimatorStateMachineBehaviour::OnStateUpdate(Animator& animator,
   if (std::erase(_activeAnimators, &animator) == 0) return;
   auto* controller = animator.Get<IWindowAnimationController>();
   if (controller == nullptr) return;
-  if (state.name == "Open") {
+  if (state.name == AnimationWindowStates::kOpen) {
     controller->OnOpenEnd();
-  } else if (state.name == "Close") {
+  } else if (state.name == AnimationWindowStates::kClose) {
     controller->OnCloseEnd();
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/animation/animator.h"
 
@@ -54,6 +55,12 @@ class WindowAnimatorAnimationController final : public Component,
   std::string _openTrigger = "Open";
   std::string _closeTrigger = "Close";
 };
+
+/// The names of the two states of a window's animator.
+namespace AnimationWindowStates {
+inline constexpr std::string_view kOpen = "Open";
+inline constexpr std::string_view kClose = "Close";
+}  // namespace AnimationWindowStates
 
 /// Reports, once per entry, that a window's "Open" or "Close" state has played to its end.
 class AnimatorStateMachineBehaviour final : public StateMachineBehaviour {

@@ -27,8 +27,8 @@ struct Registry {
   std::vector<std::unique_ptr<DiHandler>> handlers;
   /// Those of the last `Clear`, which components on their way out may still call.
   std::vector<std::unique_ptr<DiHandler>> retired;
-  std::vector<TypeBindings> types;
-  std::vector<IUpdatable*> updatables;
+  std::vector<TypeBindings> typesHandlers;
+  std::vector<IUpdatable*> updatableObjects;
 };
 
 /// Never destroyed: its services would outlive the statics they use.
@@ -38,7 +38,7 @@ Registry& State() {
 }
 
 std::vector<Binding>* BindingsOf(const std::type_info& type) {
-  auto& types = State().types;
+  auto& types = State().typesHandlers;
   const auto found = std::ranges::find(types, std::type_index(type), &TypeBindings::type);
   return found == types.end() ? nullptr : &found->bindings;
 }
@@ -53,7 +53,7 @@ const Binding* FindBinding(const std::type_info& type, std::string_view key) {
 /// In binding order; a handler comes once for each type it is bound under.
 std::vector<DiHandler*> BoundHandlers() {
   std::vector<DiHandler*> handlers;
-  for (const TypeBindings& type : State().types) {
+  for (const TypeBindings& type : State().typesHandlers) {
     for (const Binding& binding : type.bindings) handlers.push_back(binding.handler);
   }
   return handlers;
@@ -71,7 +71,7 @@ void DiContainer::Bind(const std::type_info& type, const std::type_info& impleme
     throw std::logic_error(fmt::format("Container already has dependency with key '{}': {} -> {}",
                                        key, TypeName(type), TypeName(implementation)));
   }
-  if (BindingsOf(type) == nullptr) State().types.push_back({type, {}});
+  if (BindingsOf(type) == nullptr) State().typesHandlers.push_back({type, {}});
   BindingsOf(type)->push_back({std::string(key), &handler, cast});
 }
 
@@ -93,14 +93,17 @@ void DiContainer::Drop(const std::type_info& type, std::string_view key) {
   }
 }
 
-void DiContainer::AddUpdatable(IUpdatable& updatable) { State().updatables.push_back(&updatable); }
+void DiContainer::AddUpdatable(IUpdatable& updatable) {
+  auto& updatables = State().updatableObjects;
+  if (std::ranges::count(updatables, &updatable) == 0) updatables.push_back(&updatable);
+}
 
 void DiContainer::PostProcess() {
   for (DiHandler* handler : BoundHandlers()) handler->Setup();
 }
 
 void DiContainer::Update() {
-  const auto& updatables = State().updatables;
+  const auto& updatables = State().updatableObjects;
   for (size_t i = 0; i < updatables.size(); ++i) updatables[i]->Update();
 }
 
@@ -108,8 +111,8 @@ void DiContainer::Clear() {
   // One failure must not cost a later service, such as the save policy, its last word.
   for (DiHandler* handler : BoundHandlers()) Guarded(nullptr, [handler] { handler->Dispose(); });
   Registry& state = State();
-  state.types.clear();
-  state.updatables.clear();
+  state.typesHandlers.clear();
+  state.updatableObjects.clear();
   state.retired = std::exchange(state.handlers, {});
 }
 

@@ -39,6 +39,7 @@ class DiHandler {
   /// The instance, set up on the first call. Within a cycle it may not be initialised yet.
   void* Setup();
   bool NeedSetup() const { return _needSetup; }
+  void SetNeedSetup(bool needSetup) { _needSetup = needSetup; }
 
  private:
   friend class DiContainer;

@@ -7,8 +7,10 @@ namespace paws {
 
 void DiRoot::Install() {
   OnInstall();
-  DiContainer::PostProcess();
+  PostInstall();
 }
+
+void DiRoot::PostInstall() { DiContainer::PostProcess(); }
 
 void DiRoot::OnCreated() {
   MainThreadDispatcher::Instance();  // before any worker can ask for it

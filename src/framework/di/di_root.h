@@ -15,6 +15,7 @@ class DiRoot : public Component {
   virtual void Run() {}
 
  private:
+  static void PostInstall();
   void OnCreated() override;
   void OnUpdate() override;
 };

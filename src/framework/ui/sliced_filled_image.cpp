@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/content/schema.h"
+#include "platform/core/log.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/sprite_alpha.h"
 
@@ -53,7 +54,8 @@ Rect SlicedFilledImage::FilledRect() const {
 Rect SlicedFilledImage::CenterRect() const {
   const Rect rect = GetRect().LocalRect();
   const SpriteBorder border = ActiveSprite().Border();
-  const Vec2 squeeze = glm::min(Vec2(1), rect.Size() / glm::max(PreferredSize(), Vec2(kLeastLength)));
+  const Vec2 squeeze =
+      glm::min(Vec2(1), rect.Size() / glm::max(PreferredSize(), Vec2(kLeastLength)));
   const Vec2 scale = squeeze / _pixelsPerUnitMultiplier;
   return {rect.min + Vec2(border.left, border.bottom) * scale,
           rect.max - Vec2(border.right, border.top) * scale};
@@ -78,7 +80,7 @@ std::vector<Rect> SlicedFilledImage::VisibleParts() const {
   return parts;
 }
 
-bool SlicedFilledImage::IsHitAt(Vec2 local) const {
+bool SlicedFilledImage::IsRaycastLocationValid(Vec2 local) const {
   if (_alphaHitTestMinimumThreshold > 1) return false;
   if (_alphaHitTestMinimumThreshold <= 0 || !ActiveSprite()) return true;
 
@@ -87,7 +89,8 @@ bool SlicedFilledImage::IsHitAt(Vec2 local) const {
   const SpriteBorder border = ActiveSprite().Border();
   const Vec2 size = ActiveSprite().Size();
   const Vec2 drawn[] = {all.min, center.min, center.max, all.max};
-  const Vec2 source[] = {Vec2(0), {border.left, border.bottom}, size - Vec2(border.right, border.top), size};
+  const Vec2 source[] = {
+      Vec2(0), {border.left, border.bottom}, size - Vec2(border.right, border.top), size};
   Vec2 point;
   for (const int axis : {0, 1}) {
     const int slice = int{local[axis] >= center.min[axis]} + int{local[axis] > center.max[axis]};
@@ -95,7 +98,16 @@ bool SlicedFilledImage::IsHitAt(Vec2 local) const {
     point[axis] = glm::mix(source[slice][axis], source[slice + 1][axis],
                            (local[axis] - drawn[slice][axis]) / length);
   }
-  return SpriteAlphaAt(ActiveSprite(), point) >= _alphaHitTestMinimumThreshold;
+  try {
+    return SpriteAlphaAt(ActiveSprite(), point) >= _alphaHitTestMinimumThreshold;
+  } catch (const std::runtime_error& error) {
+    Log::Error(
+        "Using alphaHitTestMinimumThreshold greater than 0 on Image whose sprite texture cannot be "
+        "read. "
+        "{} Also make sure to disable sprite packing for this sprite.",
+        error.what());
+    return true;
+  }
 }
 
 void SlicedFilledImage::Draw(DrawList& list, float alpha) {

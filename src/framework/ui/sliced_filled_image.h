@@ -34,7 +34,8 @@ class SlicedFilledImage final : public Graphic {
   std::vector<Rect> VisibleParts() const;
 
   void Draw(DrawList& list, float alpha) override;
-  bool IsHitAt(Vec2 local) const override;
+  bool IsRaycastLocationValid(Vec2 local) const;
+  bool IsHitAt(Vec2 local) const override { return IsRaycastLocationValid(local); }
 
  private:
   Rect FilledRect() const;

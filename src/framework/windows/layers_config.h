@@ -15,6 +15,8 @@ inline constexpr std::string_view kDefault = "Default";
 struct LayerParameters {
   static void Describe(Schema<LayerParameters>& schema);
 
+  bool operator==(const LayerParameters&) const = default;
+
   /// A sorting layer of the interface.
   std::string name;
   int order = 0;
@@ -22,7 +24,6 @@ struct LayerParameters {
 
 /// The layers that windows stack up on.
 struct LayersConfig final : Asset {
-  static constexpr std::string_view kPath = "Configs/Windows/LayersConfig";
   static void Describe(Schema<LayersConfig>& schema);
 
   std::vector<LayerParameters> layers;

@@ -11,12 +11,17 @@
 #include "platform/core/log.h"
 
 namespace paws {
+namespace {
+
+constexpr std::string_view kWindowsLayersConfigPath = "Configs/Windows/LayersConfig";
+
+}  // namespace
 
 void WindowsSystem::Introduce(Injector& inject) { inject(_windowFactory, _messageBus); }
 
 void WindowsSystem::Initialize() {
   _messageBus->AddListener(this, &WindowsSystem::OnCloseWindow);
-  auto layers = Resources::Load<LayersConfig>(LayersConfig::kPath).layers;
+  auto layers = Resources::Load<LayersConfig>(kWindowsLayersConfigPath).layers;
   std::ranges::stable_sort(layers, {}, &LayerParameters::order);
   for (const LayerParameters& layer : layers) _layers.push_back({.name = layer.name});
 }
@@ -74,8 +79,9 @@ void WindowsSystem::CloseWindow(IWindowPresenter& presenter) {
   if (!own->windows.empty() && own->windows.back() == &presenter) {
     batch->Add(std::make_shared<WindowCloseCommand>(presenter));
     Forget(*own, &presenter);
-    if (!own->windows.empty())
+    if (!own->windows.empty()) {
       batch->Add(std::make_shared<WindowOpenCommand>(*own->windows.back()));
+    }
   }
   for (auto layer = own + 1; layer != _layers.end(); ++layer) {
     while (!layer->windows.empty()) {

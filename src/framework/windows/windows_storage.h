@@ -15,6 +15,8 @@ struct WindowCreateInfo {
   using Attach = IWindowPresenter* (*)(SceneObject& copy, const std::string& layer,
                                        const IWindowArgs* args);
 
+  bool operator==(const WindowCreateInfo&) const = default;
+
   std::string layerName;
   std::string templatePath;
   Attach attach = nullptr;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "merge/model/configs/element_config.h"
+#include "merge/model/configs/scheme_object.h"
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
 

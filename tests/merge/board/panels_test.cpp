@@ -1,6 +1,7 @@
 #include "merge/board/board_test.h"
 #include "merge/model/configs/configs_service.h"
 #include "merge/model/player/inventory_service.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -20,7 +21,8 @@ class InfoPanel : public BoardTest {
     std::vector<std::string> offers;
     for (const std::string name :
          {"Split", "Open", "SkipOpen", "SkipWithAd", "SkipCharge", "Unlock", "Sell", "Bin"}) {
-      if (Shows("InfoPanel/" + name)) offers.push_back(name);
+      const SceneObject* button = Target("InfoPanel/" + name).Find();
+      if (button != nullptr && button->Require<Button>().Interactable()) offers.push_back(name);
     }
     return offers;
   }
@@ -115,6 +117,18 @@ TEST_F(InfoPanel, AGeneratorOpensWithTimeForGemsOrByAClock) {
     EXPECT_EQ(board.Field().fieldElements.size(), 2);
     board.Settle();
   }
+}
+
+TEST_F(InfoPanel, SaysWhyASecondGeneratorDoesNotOpen) {
+  Select("Presents#Present");
+  player.Tap("InfoPanel/Open");
+  EXPECT_FALSE(Shows("OpeningNotice"));
+  board.Put("Presents#Present", kThere);
+  board.Tap(kThere);
+  player.Tap("InfoPanel/Open");
+  player.Wait(0.5);
+  EXPECT_TRUE(Shows("OpeningNotice"));
+  EXPECT_FALSE(board.Field().ElementAt(kThere)->IsOpening());
 }
 
 TEST_F(InfoPanel, AnEmptyGeneratorRefillsWithTimeOrForGems) {

@@ -88,10 +88,13 @@ void MoveToUiEffect::Setup(Transform& target, const MoveEffectParameters& parame
 void BaseEffectWithPresenter::Setup(IFieldElementPresenter& presenter,
                                     const MoveEffectParameters& parameters, Delegate<> finished) {
   _presenter = &presenter;
-  _effect->Setup(presenter.GetTransform(), parameters, [this, finished = std::move(finished)] {
-    SetInMotion(false);
-    finished();
-  });
+  _finishedCallback = std::move(finished);
+  _effect->Setup(presenter.GetTransform(), parameters, [this] { FinishCallbackHandler(); });
+}
+
+void BaseEffectWithPresenter::FinishCallbackHandler() const {
+  SetInMotion(false);
+  _finishedCallback();
 }
 
 void BaseEffectWithPresenter::Start() {

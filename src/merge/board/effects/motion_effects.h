@@ -80,10 +80,12 @@ class BaseEffectWithPresenter : public IEffect {
       : _effect(std::move(effect)) {}
 
  private:
+  void FinishCallbackHandler() const;
   void SetInMotion(bool inMotion) const;
 
   std::unique_ptr<BaseEffect> _effect;
   Ref<IFieldElementPresenter> _presenter;
+  Delegate<> _finishedCallback;
 };
 
 template <class Effect>

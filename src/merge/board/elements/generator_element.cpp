@@ -4,6 +4,7 @@
 #include "framework/messages/message_bus.h"
 #include "merge/model/configs/element_config.h"
 #include "merge/model/messages.h"
+#include "merge/model/puzzle_keys.h"
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
 #include "platform/storage/prefs.h"
@@ -19,7 +20,7 @@ constexpr int kDropsToLearn = 2;
 
 bool IsHandWanted() {
   return !shell::PuzzleProgress::IsTutorialDone() &&
-         Prefs::GetInt("CheckHandIndex") != kDropsToLearn;
+         Prefs::GetInt(PuzzleKeys::kCheckHandIndex) != kDropsToLearn;
 }
 
 }  // namespace
@@ -77,12 +78,16 @@ void FieldElementGeneratorView::SetClosed(bool isClosed) {
 
 void FieldElementGeneratorView::OnStarted() { StartRoutine(PointUntilLearnt()); }
 
+void FieldElementGeneratorView::ShowHandIcon() {
+  _handIcon->SetActive(IsHandWanted() && !IsCovered());
+}
+
 Routine FieldElementGeneratorView::PointUntilLearnt() {
+  ShowHandIcon();
   while (IsHandWanted()) {
-    _handIcon->SetActive(!IsCovered());
     co_await NextFrame();
+    ShowHandIcon();
   }
-  _handIcon->SetActive(false);
 }
 
 template <class GeneratorMessage>

@@ -40,6 +40,7 @@ class FieldElementGeneratorView final : public FieldElementView {
 
  private:
   void OnStarted() override;
+  void ShowHandIcon();
   Routine PointUntilLearnt();
 
   Ref<GeneratorTimerComponent> _timer;

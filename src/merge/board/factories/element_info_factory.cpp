@@ -6,12 +6,14 @@
 namespace paws::merge {
 namespace {
 
+constexpr std::pair<ElementInfoType, std::string_view> kTemplateLocations[] = {
+    {ElementInfoType::InfoWindow, "Prefabs/Windows/ElementInfo/ElementInfoWindowItem"},
+    {ElementInfoType::UserProgressWindow, "Prefabs/Windows/UserProgress/UserProgressWindowItem"},
+};
+
 Template TemplateOf(ElementInfoType infoType) {
-  switch (infoType) {
-    case ElementInfoType::InfoWindow:
-      return Template::Find("Prefabs/Windows/ElementInfo/ElementInfoWindowItem");
-    case ElementInfoType::UserProgressWindow:
-      return Template::Find("Prefabs/Windows/UserProgress/UserProgressWindowItem");
+  for (const auto& [type, path] : kTemplateLocations) {
+    if (type == infoType) return Template::Find(path);
   }
   return {};
 }

@@ -9,15 +9,11 @@
 #include "merge/board/field/field_cell_component.h"
 #include "merge/board/field/field_logic_model.h"
 #include "merge/model/configs/configs_service.h"
+#include "merge/model/puzzle_keys.h"
 #include "platform/core/time.h"
 #include "platform/storage/prefs.h"
 
 namespace paws::merge {
-namespace {
-
-constexpr std::string_view kAnimationKey = "animation";
-
-}  // namespace
 
 void HintsManager::Introduce(Injector& inject) { inject(_messageBus, _field, _configsService); }
 
@@ -51,7 +47,7 @@ void HintsManager::OnActivate(const ActivateHintsMessage& message) {
 
 void HintsManager::OnReset(const ResetHintsMessage& /*message*/) {
   ResetHint();
-  Prefs::SetInt(kAnimationKey, 0);
+  Prefs::SetInt(PuzzleKeys::kAnimation, 0);
 }
 
 void HintsManager::FindCandidates() {
@@ -79,7 +75,7 @@ void HintsManager::ShowHint(const FieldElement& first, const FieldElement& secon
                  _field->cellComponents.at(second.Point())->FieldElementPresenter()};
   _animationInProcess = true;
   for (const auto& candidate : _candidates) candidate->SetState(FieldElementState::Hint);
-  Prefs::SetInt(kAnimationKey, 1);
+  Prefs::SetInt(PuzzleKeys::kAnimation, 1);
 }
 
 bool HintsManager::HasHintEnded() const {

@@ -13,11 +13,16 @@
 
 namespace paws::merge {
 
+void UserListenerComponent::ApplyModel(UserServiceModel& model) {
+  _user = &model;
+  OnApplyModel(model);
+}
+
 void BalancePanel::Describe(Schema<BalancePanel>& schema) {
   schema.Field("value", &BalancePanel::_value).Required();
 }
 
-void BalancePanel::ApplyModel(UserServiceModel& model) {
+void BalancePanel::OnApplyModel(UserServiceModel& model) {
   Balance(model).Subscribe(_value.Get(), &Text::SetNumber, true);
 }
 
@@ -77,8 +82,7 @@ void ProgressComponent::Describe(Schema<ProgressComponent>& schema) {
   schema.Field("giftImageContainer", &ProgressComponent::_giftImageContainer).Required();
 }
 
-void ProgressComponent::ApplyModel(UserServiceModel& model) {
-  _user = &model;
+void ProgressComponent::OnApplyModel(UserServiceModel& model) {
   model.level.Subscribe(_levelValue.Get(), &Text::SetNumber, true);
   model.experience.Subscribe(
       this, [this](int previous, int current) { SetProgress(previous, current, true); }, true);

@@ -17,12 +17,21 @@ namespace paws::merge {
 
 struct UserServiceModel;
 
+/// A component that follows the player's state, from the moment it is given it.
+class UserListenerComponent : public Component {
+ public:
+  void ApplyModel(UserServiceModel& model);
+
+ protected:
+  virtual void OnApplyModel(UserServiceModel& model) = 0;
+
+  UserServiceModel* _user = nullptr;
+};
+
 /// A panel of the heads-up display, which is also the target of the flights of its type.
-class HudPanelBase : public Component {
+class HudPanelBase : public UserListenerComponent {
  public:
   HudPanelType Type() const { return _type; }
-  /// From now on it follows the model.
-  virtual void ApplyModel(UserServiceModel& model) = 0;
 
  protected:
   explicit HudPanelBase(HudPanelType type) : _type(type) {}
@@ -37,12 +46,12 @@ class HudPanelBase : public Component {
 class BalancePanel : public HudPanelBase {
  public:
   static void Describe(Schema<BalancePanel>& schema);
-  void ApplyModel(UserServiceModel& model) final;
 
  protected:
   explicit BalancePanel(HudPanelType type) : HudPanelBase(type) {}
 
  private:
+  void OnApplyModel(UserServiceModel& model) final;
   virtual Bindable<int>& Balance(UserServiceModel& model) const = 0;
 
   Ref<Text> _value;
@@ -91,13 +100,13 @@ class ProgressComponent final : public HudPanelBase {
 
   /// The experience that fills the bar. Set it before the model.
   void SetMaxProgress(int nextExperience) { _nextExperience = nextExperience; }
-  void ApplyModel(UserServiceModel& model) override;
   /// Animated, it fills by a whole bar a second, or jumps to a lower value.
   void SetProgress(int previous, int current, bool animated);
   /// Shows the model's experience at once.
   void UpdateProgress();
 
  private:
+  void OnApplyModel(UserServiceModel& model) override;
   void OnUpdate() override;
 
   Ref<Text> _levelValue;
@@ -106,7 +115,6 @@ class ProgressComponent final : public HudPanelBase {
   /// Shown while a level-up waits to be claimed.
   Ref<SceneObject> _giftImageContainer;
 
-  UserServiceModel* _user = nullptr;
   int _nextExperience = 1;
   float _tempProgress = 0;
   float _nextProgress = 0;

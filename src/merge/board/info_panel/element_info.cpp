@@ -37,7 +37,7 @@ void ElementInfo::Forget() {
   _selectedElement = nullptr;
 }
 
-void ElementInfo::ActionButtonClick() const {
+void ElementInfo::SendActionMessage() const {
   DiContainer::Get<IMessageBus>()->Fire(
       ElementActionMessage{.element = _selectedElement, .actionType = _actionType});
 }
@@ -47,6 +47,10 @@ void ElementInfo::ShowPrice(CurrencySettings price) const {
   if (_costTypeIcon) {
     _costTypeIcon->SetSprite(DiContainer::Get<IConfigsService>()->GetCurrencyIcon(price.currency));
   }
+}
+
+void ElementInfo::EnableButton(bool enabled) const {
+  if (_button) _button->SetInteractable(enabled);
 }
 
 void ElementInfo::ShowButton(bool shown) const {

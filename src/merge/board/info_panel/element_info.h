@@ -21,7 +21,7 @@ class ElementInfo : public Component {
   void TrySetup(const FieldElementPtr& fieldElement);
   /// Forgets the element and hides.
   void Clear();
-  void ActionButtonClick() const;
+  void ActionButtonClick() { OnActionButtonClick(); }
 
  protected:
   explicit ElementInfo(ElementActionType actionType) : _actionType(actionType) {}
@@ -30,10 +30,13 @@ class ElementInfo : public Component {
   virtual bool OnTrySetup(FieldElement& element) = 0;
   /// Before it forgets an element.
   virtual void OnClear() {}
+  virtual void OnActionButtonClick() { SendActionMessage(); }
+  void SendActionMessage() const;
 
   /// In whichever of the label and the icon the entry has.
   void ShowPrice(CurrencySettings price) const;
   void ShowButton(bool shown) const;
+  void EnableButton(bool enabled) const;
 
  private:
   void OnCreated() final;

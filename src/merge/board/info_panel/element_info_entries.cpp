@@ -2,6 +2,8 @@
 
 #include "framework/di/di_container.h"
 #include "framework/helpers/time_extensions.h"
+#include "merge/board/field/field_logic_model.h"
+#include "merge/board/panels/notices.h"
 #include "merge/model/configs/element_config.h"
 #include "merge/model/player/user_service_model.h"
 #include "platform/content/schema.h"
@@ -12,12 +14,8 @@ namespace {
 
 bool IsBlocked(const FieldElement& element) { return element.infoParameters.isBlocked; }
 
-bool IsEmptyGenerator(const FieldElement& element) {
-  return element.generatorParameters && element.generatorParameters->availableToDrop < 1;
-}
-
 bool CanSkipCharging(const FieldElement& element) {
-  return IsEmptyGenerator(element) && !IsBlocked(element) &&
+  return element.IsEmptyGenerator() && !IsBlocked(element) &&
          element.Config().GeneratorSettings().skipChargeCostSettings.amount > 0;
 }
 
@@ -39,7 +37,7 @@ void ElementDeleteInfo::Describe(Schema<ElementDeleteInfo>& schema) {
 }
 
 bool ElementDeleteInfo::OnTrySetup(FieldElement& element) {
-  ShowButton(!element.generatorParameters && !IsBlocked(element));
+  EnableButton(!element.generatorParameters && !IsBlocked(element));
   return true;
 }
 
@@ -48,7 +46,7 @@ void ElementSellInfo::Describe(Schema<ElementSellInfo>& schema) { schema.Extends
 bool ElementSellInfo::OnTrySetup(FieldElement& element) {
   const CurrencySettings price = element.Config().CommonSettings().sellCostSettings;
   ShowPrice(price);
-  return price.amount > 0 && !IsBlocked(element) && !IsEmptyGenerator(element);
+  return price.amount > 0 && !IsBlocked(element) && !element.IsEmptyGenerator();
 }
 
 void ElementUnlockInfo::Describe(Schema<ElementUnlockInfo>& schema) {
@@ -81,12 +79,19 @@ bool ElementSplitInfo::OnTrySetup(FieldElement& element) {
 void ElementOpenInfo::Describe(Schema<ElementOpenInfo>& schema) {
   schema.Extends<ElementInfo>();
   schema.Field("openTime", &ElementOpenInfo::_openTime).Required();
+  schema.Field("busyNotice", &ElementOpenInfo::_busyNotice);
 }
 
 bool ElementOpenInfo::OnTrySetup(FieldElement& element) {
   if (!element.generatorOpenParameters || element.IsOpening() || IsBlocked(element)) return false;
   _openTime->SetText(TimeExtensions::FormatTime(element.Config().GeneratorSettings().openTime));
   return true;
+}
+
+void ElementOpenInfo::OnActionButtonClick() {
+  if (_busyNotice && DiContainer::Get<FieldLogicModel>()->openingGenerator)
+    ShowNotice(*_busyNotice);
+  SendActionMessage();
 }
 
 void ElementSpeedUpOpeningInfo::Describe(Schema<ElementSpeedUpOpeningInfo>& schema) {

@@ -17,7 +17,7 @@ class ElementCommonInfo final : public ElementInfo {
   Ref<Text> _descriptionLabel;
 };
 
-/// Applies to everything, but has no button for what the rules refuse to delete.
+/// Applies to everything, but its button is greyed out for what the rules refuse to delete.
 class ElementDeleteInfo final : public ElementInfo {
  public:
   static void Describe(Schema<ElementDeleteInfo>& schema);
@@ -66,8 +66,11 @@ class ElementOpenInfo final : public ElementInfo {
 
  private:
   bool OnTrySetup(FieldElement& element) override;
+  void OnActionButtonClick() override;
 
   Ref<Text> _openTime;
+  /// Says why nothing happens while another generator is opening.
+  Ref<SceneObject> _busyNotice;
 };
 
 /// Counts a generator's opening down, and sells the rest of the wait.

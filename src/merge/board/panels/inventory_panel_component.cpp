@@ -34,7 +34,7 @@ void InventoryPanelComponent::OnStarted() {
 }
 
 void InventoryPanelComponent::OnLoaded(const LoadedGameMessage& /*message*/) {
-  _openButton->OnClick().Add(this, [this] { _inventoryService->OpenWindow(); });
+  _openButton->OnClick().Add(this, &InventoryPanelComponent::OnOpenInventoryClick);
   for (const FieldElementPtr& element : _inventory->inventoryElements) CreateItem(element);
 }
 
@@ -54,7 +54,7 @@ void InventoryPanelComponent::CreateItem(const FieldElementPtr& element) {
   if (item == nullptr) return;
   item->GetRect().SetSize(Vec2(_itemsContent->Size().y));
   item->ClickEvent().Add(
-      this, [this, item, element] { MoveToField(element, item->GetTransform().Position()); });
+      this, [this, item, element] { OnItemClick(element, item->GetTransform().Position()); });
   _items[element] = &item->Object();
   ShowWhetherEmpty();
 }
@@ -64,7 +64,9 @@ void InventoryPanelComponent::RemoveItem(const FieldElementPtr& element) {
   ShowWhetherEmpty();
 }
 
-void InventoryPanelComponent::MoveToField(const FieldElementPtr& element, Vec3 from) {
+void InventoryPanelComponent::OnOpenInventoryClick() const { _inventoryService->OpenWindow(); }
+
+void InventoryPanelComponent::OnItemClick(const FieldElementPtr& element, Vec3 from) {
   const auto cell = DiContainer::Get<IGameFieldService>()->GetFreeCell();
   if (!cell || !_inventoryService->Remove(element)) return;
   RemoveItem(element);

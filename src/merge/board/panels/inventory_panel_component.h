@@ -41,7 +41,9 @@ class InventoryPanelComponent final : public Component {
 
   void CreateItem(const FieldElementPtr& element);
   void RemoveItem(const FieldElementPtr& element);
-  void MoveToField(const FieldElementPtr& element, Vec3 from);
+  void OnOpenInventoryClick() const;
+  /// Puts the element back on the board, if there is room, flying from its item.
+  void OnItemClick(const FieldElementPtr& element, Vec3 from);
   void ShowWhetherEmpty() const;
 
   Ref<Button> _openButton;

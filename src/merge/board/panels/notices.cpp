@@ -3,22 +3,18 @@
 #include "platform/content/schema.h"
 
 namespace paws::merge {
-namespace {
 
-/// A notice hides itself a while after it is activated; one that still shows starts over.
-void ShowAfresh(SceneObject& notice) {
+void ShowNotice(SceneObject& notice) {
   notice.SetActive(false);
   notice.SetActive(true);
 }
-
-}  // namespace
 
 void ChargingMessage::Describe(Schema<ChargingMessage>& schema) {
   schema.Field("chargingText", &ChargingMessage::_chargingText).Required();
 }
 
 void ChargingMessage::Show() {
-  if (_instance) ShowAfresh(*_instance->_chargingText);
+  if (_instance) ShowNotice(*_instance->_chargingText);
 }
 
 void NotEnoughCash::Describe(Schema<NotEnoughCash>& schema) {
@@ -26,7 +22,7 @@ void NotEnoughCash::Describe(Schema<NotEnoughCash>& schema) {
 }
 
 void NotEnoughCash::Show() {
-  if (_instance) ShowAfresh(*_instance->_lowCash);
+  if (_instance) ShowNotice(*_instance->_lowCash);
 }
 
 }  // namespace paws::merge

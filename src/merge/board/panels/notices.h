@@ -4,6 +4,9 @@
 
 namespace paws::merge {
 
+/// A notice hides itself a while after it is activated; one that still shows starts over.
+void ShowNotice(SceneObject& notice);
+
 /// Says that a generator is still recharging. The rules reach it through `Show`.
 class ChargingMessage final : public Component {
  public:

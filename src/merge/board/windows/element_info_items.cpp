@@ -52,7 +52,7 @@ void ElementInfoItemsPanelComponent::SetTitle(std::string title) {
 
 SceneObject& ElementInfoItemsPanelComponent::ItemsGrid() const { return _itemsGrid->Object(); }
 
-void ElementInfoItemsPanelComponent::SizeFor(int itemCount) {
+void ElementInfoItemsPanelComponent::SetupPanelSize(int itemCount) {
   const int columns = std::max(_itemsGrid->Columns(), 1);
   const int rows = (itemCount + columns - 1) / columns;
   const Vec4 padding = _itemsGrid->Padding();

@@ -50,7 +50,7 @@ class ElementInfoItemsPanelComponent final : public Component {
   /// The parent of its tiles.
   SceneObject& ItemsGrid() const;
   /// Makes the grid and the panel just high enough for that many tiles.
-  void SizeFor(int itemCount);
+  void SetupPanelSize(int itemCount);
 
  private:
   Ref<Text> _panelTitle;

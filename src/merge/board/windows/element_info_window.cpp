@@ -82,24 +82,31 @@ void ElementInfoPresenter::SetupPanel(ElementInfoItemsPanelComponent& panel,
   if (count == 0) return;
   panel.SetSpacing(View().SpacingInsidePanels());
   panel.SetTitle(contents.title);
-  panel.SizeFor(count);
+  panel.SetupPanelSize(count);
 
   const bool isChain = contents.chain != nullptr;
   const int known =
       isChain ? DiContainer::Get<IEvolutionsService>()->GetEvolutionProgress(contents.chain->id)
               : count;
-  auto* factory = DiContainer::Get<IElementInfoFactory>();
   for (int step = 1; step <= count; ++step) {
     const ElementConfig* element = contents.elements[step - 1];
-    auto* item = factory->CreateElementWindowItem(*element, ElementInfoType::InfoWindow,
-                                                  contents.isLocked, panel.ItemsGrid());
+    auto* item = CreateComponent(*element, contents.isLocked, panel.ItemsGrid());
     if (item == nullptr) continue;
     item->Setup(step <= known && element->Type() == ElementType::Generator,
                 element == _selectedConfig, isChain ? std::optional(step) : std::nullopt);
-    item->ClickEvent().Add(this, [this, element] {
-      if (element != _selectedConfig && State() == WindowState::Opened) Open(*element, true);
-    });
   }
+}
+
+ElementInfoItemComponent* ElementInfoPresenter::CreateComponent(const ElementConfig& element,
+                                                                bool isLocked,
+                                                                SceneObject& parent) {
+  auto* item = DiContainer::Get<IElementInfoFactory>()->CreateElementWindowItem(
+      element, ElementInfoType::InfoWindow, isLocked, parent);
+  if (item == nullptr) return nullptr;
+  item->ClickEvent().Add(this, [this, &element] {
+    if (&element != _selectedConfig && State() == WindowState::Opened) Open(element, true);
+  });
+  return item;
 }
 
 }  // namespace paws::merge

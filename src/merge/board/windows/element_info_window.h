@@ -13,6 +13,7 @@ class Text;
 namespace paws::merge {
 
 class ElementConfig;
+class ElementInfoItemComponent;
 class ElementInfoItemsPanelComponent;
 struct EvolutionData;
 
@@ -63,6 +64,9 @@ class ElementInfoPresenter final : public WindowPresenter<ElementInfoWindow> {
   void OnInitialize(const IWindowArgs* args) override;
   PanelContents Sources(const EvolutionData* chain) const;
   void SetupPanel(ElementInfoItemsPanelComponent& panel, const PanelContents& contents);
+  /// A tile that leads on to its own element; null when there is no template for it.
+  ElementInfoItemComponent* CreateComponent(const ElementConfig& element, bool isLocked,
+                                            SceneObject& parent);
 
   const ElementConfig* _selectedConfig = nullptr;
 };

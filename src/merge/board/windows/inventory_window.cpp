@@ -19,7 +19,10 @@ void InventoryWindow::Describe(Schema<InventoryWindow>& schema) {
 
 void InventoryPresenter::OnInitialize(const IWindowArgs* /*args*/) {
   Injector()(_inventoryService, _inventory, _configsService, _inventoryFactory);
+  FillGrid();
+}
 
+void InventoryPresenter::FillGrid() {
   SceneObject& grid = View().ItemsGrid();
   for (const FieldElementPtr& element : _inventory->inventoryElements) CreateItem(element);
   const auto stored = std::ssize(_inventory->inventoryElements);
@@ -27,10 +30,7 @@ void InventoryPresenter::OnInitialize(const IWindowArgs* /*args*/) {
     _inventoryFactory->CreateWindowEmptyCell(grid);
   }
 
-  if (NextPrice()) _paidCell = _inventoryFactory->CreateWindowPaidCell(grid);
-  if (!_paidCell) return;
-  _paidCell->BuyCellEvent().Add(this, &InventoryPresenter::BuyCell);
-  UpdatePaidCell();
+  TrySetupPaidCell(true);
 }
 
 void InventoryPresenter::CreateItem(const FieldElementPtr& element) {
@@ -49,14 +49,19 @@ void InventoryPresenter::CreateEmptyCellAt(const SceneObject& cell) const {
 
 std::optional<CurrencySettings> InventoryPresenter::NextPrice() const {
   const InventoryConfig& config = _configsService->GetInventoryConfig();
-  // A saved inventory may be smaller than a new one is now.
-  const int bought = std::max(_inventory->inventorySize - config.initialCapacity, 0);
+  const int bought = _inventory->inventorySize - config.initialCapacity;
   if (bought >= std::ssize(config.paidCells)) return std::nullopt;
   return config.paidCells[bought];
 }
 
-void InventoryPresenter::UpdatePaidCell() {
-  if (const auto price = NextPrice()) {
+void InventoryPresenter::TrySetupPaidCell(bool createCell) {
+  const auto price = NextPrice();
+  if (price && createCell) {
+    _paidCell = _inventoryFactory->CreateWindowPaidCell(View().ItemsGrid());
+    if (_paidCell) _paidCell->BuyCellEvent().Add(this, &InventoryPresenter::BuyCell);
+  }
+  if (!_paidCell) return;
+  if (price) {
     _paidCell->Setup(price->amount, _configsService->GetCurrencyIcon(price->currency));
   } else {
     _paidCell->Object().Destroy();
@@ -68,7 +73,7 @@ void InventoryPresenter::BuyCell() {
   if (!price || !DiContainer::Get<ICurrencyService>()->TryPay(*price)) return;
   _inventoryService->AddCell();
   CreateEmptyCellAt(_paidCell->Object());
-  UpdatePaidCell();
+  TrySetupPaidCell(false);
 }
 
 void InventoryPresenter::MoveToField(SceneObject& item, const FieldElementPtr& element) const {

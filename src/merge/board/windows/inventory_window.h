@@ -30,13 +30,14 @@ class InventoryPresenter final : public WindowPresenter<InventoryWindow> {
   using WindowPresenter::OnInitialize;
   void OnInitialize(const IWindowArgs* args) override;
 
+  void FillGrid();
   void CreateItem(const FieldElementPtr& element);
   /// Just before `cell` in the grid.
   void CreateEmptyCellAt(const SceneObject& cell) const;
   /// Nothing once every cell is bought.
   std::optional<CurrencySettings> NextPrice() const;
-  /// Shows the next price, or takes the offer away.
-  void UpdatePaidCell();
+  /// Shows the next price, or takes the offer away after the last.
+  void TrySetupPaidCell(bool createCell);
   void BuyCell();
   void MoveToField(SceneObject& item, const FieldElementPtr& element) const;
 

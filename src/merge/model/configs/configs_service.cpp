@@ -22,7 +22,11 @@ void ConfigsService::Load() {
     return;
   }
   _configsContainer = &Resources::Load<ConfigsContainer>(ConfigsConstants::kConfigsPath);
-  for (const EvolutionData* evolution : GetLevelConfig().evolutionsScheme->Evolution()) {
+  ExtractElementsConfigs(GetLevelConfig());
+}
+
+void ConfigsService::ExtractElementsConfigs(const LevelConfig& levelConfig) {
+  for (const EvolutionData* evolution : levelConfig.evolutionsScheme->Evolution()) {
     _elementConfigs.insert(_elementConfigs.end(), evolution->chain.begin(), evolution->chain.end());
   }
 }

@@ -70,6 +70,7 @@ class ConfigsService final : public IConfigsService {
  private:
   const EffectConfig* FindEffectConfig(std::string_view name) const override;
   const ConfigsContainer& Container() const;
+  void ExtractElementsConfigs(const LevelConfig& levelConfig);
 
   const ConfigsContainer* _configsContainer = nullptr;
   std::vector<const ElementConfig*> _elementConfigs;

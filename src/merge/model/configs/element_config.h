@@ -15,6 +15,8 @@ class ElementConfig final : public Asset {
 
   /// The GUID by which saves name it. One that content leaves out is made up, for this run alone.
   const std::string& Id() const;
+  /// Gives it a new identity, under which no save knows it.
+  void GenerateGuid();
   ElementType Type() const {
     return _generatorSettings ? ElementType::Generator : ElementType::Regular;
   }
@@ -46,16 +48,6 @@ struct EvolutionData final : Asset {
   bool discovered = false;
   /// Lowest first.
   std::vector<const ElementConfig*> chain;
-};
-
-/// The chains, which between them hold every element of the puzzle.
-class SchemeObject final : public Asset {
- public:
-  static void Describe(Schema<SchemeObject>& schema);
-  const std::vector<const EvolutionData*>& Evolution() const { return _evolutionsData; }
-
- private:
-  std::vector<const EvolutionData*> _evolutionsData;
 };
 
 }  // namespace paws::merge

@@ -42,10 +42,10 @@ void ElementCommonSettings::Describe(Schema<ElementCommonSettings>& schema) {
   schema.Field("name", &ElementCommonSettings::name);
   schema.Field("description", &ElementCommonSettings::description);
   schema.Field("icon", &ElementCommonSettings::icon);
-  schema.Field("sell", &ElementCommonSettings::sellCostSettings);
-  schema.Field("split", &ElementCommonSettings::splitCostSettings);
-  schema.Field("unlock", &ElementCommonSettings::unlockCostSettings);
-  schema.Field("consumable", &ElementCommonSettings::consumableSettings);
+  schema.Field("sellCostSettings", &ElementCommonSettings::sellCostSettings);
+  schema.Field("splitCostSettings", &ElementCommonSettings::splitCostSettings);
+  schema.Field("unlockCostSettings", &ElementCommonSettings::unlockCostSettings);
+  schema.Field("consumableSettings", &ElementCommonSettings::consumableSettings);
 }
 
 void ElementGeneratorSettings::Describe(Schema<ElementGeneratorSettings>& schema) {
@@ -56,10 +56,10 @@ void ElementGeneratorSettings::Describe(Schema<ElementGeneratorSettings>& schema
   schema.Field("maxDrop", &Settings::maxDrop).Positive().AtMost(kMaxCount);
   schema.Field("chargeTime", &Settings::chargeTime).Positive().AtMost(kMaxChargeTime);
   schema.Field("charged", &Settings::charged);
-  schema.Field("skipCharge", &Settings::skipChargeCostSettings);
+  schema.Field("skipChargeCostSettings", &Settings::skipChargeCostSettings);
   schema.Field("needOpen", &Settings::needOpen);
   schema.Field("openTime", &Settings::openTime).AtLeast(0);
-  schema.Field("skipOpen", &Settings::skipOpenCostSettings);
+  schema.Field("skipOpenCostSettings", &Settings::skipOpenCostSettings);
   schema.Field("generateBlocked", &Settings::generateBlocked);
   schema.Field("generateItems", &Settings::generateItems).Required();
   schema.Check([](const Settings& settings) { return settings.minDrop <= settings.maxDrop; },

@@ -76,6 +76,18 @@ void LevelElementData::Describe(Schema<LevelElementData>& schema) {
   schema.Field("evolutionId", &LevelElementData::evolutionId);
 }
 
+void LevelElementData::CopyFrom(const LevelElementData& itemData, bool copyPosition) {
+  const GridPoint kept = copyPosition ? itemData.position : position;
+  *this = itemData;
+  position = kept;
+}
+
+LevelElementData LevelElementData::GetClone(bool copyPosition) const {
+  LevelElementData clone;
+  clone.CopyFrom(*this, copyPosition);
+  return clone;
+}
+
 void LevelConfig::Describe(Schema<LevelConfig>& schema) {
   schema.Field("fieldWidth", &LevelConfig::fieldWidth).Required().Positive().AtMost(kMaxFieldSide);
   schema.Field("fieldHeight", &LevelConfig::fieldHeight)

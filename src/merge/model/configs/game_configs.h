@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "merge/model/configs/element_config.h"
+#include "merge/model/configs/scheme_object.h"
 #include "merge/model/field/grid_point.h"
 #include "platform/content/template.h"
 
@@ -30,6 +31,10 @@ struct GameConfig final : Asset {
 /// One element of the starting board.
 struct LevelElementData {
   static void Describe(Schema<LevelElementData>& schema);
+
+  /// Without `copyPosition` this entry keeps its own cell.
+  void CopyFrom(const LevelElementData& itemData, bool copyPosition);
+  LevelElementData GetClone(bool copyPosition) const;
 
   /// Empty for the first chain that holds the element.
   std::string evolutionId;

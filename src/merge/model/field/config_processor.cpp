@@ -1,7 +1,5 @@
 #include "merge/model/field/config_processor.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "merge/board/field/field_logic_model.h"
@@ -14,11 +12,7 @@ namespace {
 
 void RestoreGenerator(FieldElement& element, const FieldElementData& data) {
   if (!data.generatorParameters) throw BadElementError("a generator without its charges");
-  const SavedGeneratorParameters& saved = *data.generatorParameters;
-  element.generatorParameters = {.availableToDrop = std::max(saved.availableToDrop, 0),
-                                 .chargedCount = std::max(saved.chargedCount, 0),
-                                 .startChargingTime = saved.startChargingTime,
-                                 .droppedElements = std::max(saved.droppedElements, 0)};
+  element.generatorParameters.emplace().CopyFrom(*data.generatorParameters);
   if (data.generatorOpenParameters && element.Config().GeneratorSettings().needOpen) {
     element.generatorOpenParameters = {.startOpeningTime =
                                            data.generatorOpenParameters->startOpeningTime};

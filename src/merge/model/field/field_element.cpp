@@ -1,6 +1,10 @@
 #include "merge/model/field/field_element.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
+
+#include "merge/model/saves/records.h"
 
 namespace paws::merge {
 namespace {
@@ -12,6 +16,13 @@ const ElementConfig* StepAway(const FieldElement& element, int distance) {
 }
 
 }  // namespace
+
+void GeneratorParameters::CopyFrom(const SavedGeneratorParameters& other) {
+  availableToDrop = std::max(other.availableToDrop, 0);
+  chargedCount = std::max(other.chargedCount, 0);
+  startChargingTime = other.startChargingTime;
+  droppedElements = std::max(other.droppedElements, 0);
+}
 
 std::string FieldElement::ToString() const {
   return fmt::format("Type: {}, Pos: {}, Blocked: {}", EnumName(infoParameters.type),

@@ -12,6 +12,8 @@
 
 namespace paws::merge {
 
+struct SavedGeneratorParameters;
+
 struct ConfigParameters {
   const ElementConfig* elementConfig = nullptr;
   const EvolutionData* evolutionData = nullptr;
@@ -32,6 +34,8 @@ struct InfoParameters {
 /// A generator's stock and charging. The countdowns are real seconds, worked out again on loading.
 struct GeneratorParameters {
   bool Charging() const { return startChargingTime != 0; }
+  /// Leaves the countdowns as they are. A negative count becomes 0.
+  void CopyFrom(const SavedGeneratorParameters& other);
 
   int availableToDrop = 0;
   /// Charges gathered while it is empty, released together once they make up a minimum drop.
@@ -61,6 +65,10 @@ struct FieldElement {
   const ElementConfig& Config() const { return *configParameters.elementConfig; }
   GridPoint Point() const { return infoParameters.logicPosition; }
   bool IsOpening() const { return generatorOpenParameters && generatorOpenParameters->IsOpening(); }
+  /// A generator with nothing to drop just now.
+  bool IsEmptyGenerator() const {
+    return generatorParameters && generatorParameters->availableToDrop < 1;
+  }
   std::string ToString() const;
 
   ConfigParameters configParameters;

@@ -14,7 +14,13 @@ FieldElementPtr FieldElementFactory::CreateFieldElement(const LevelElementData& 
 
 FieldElementPtr FieldElementFactory::CreateFieldElement(const ElementConfig* config,
                                                         GridPoint point, bool isBlocked) const {
-  return CreateFieldElement(
+  return CreateFieldElement(CreateFieldElementData(config, point, isBlocked));
+}
+
+FieldElementData FieldElementFactory::CreateFieldElementData(const ElementConfig* config,
+                                                             GridPoint point,
+                                                             bool isBlocked) const {
+  return _configProcessor->ConvertToFieldElementData(
       LevelElementData{.element = config, .isBlocked = isBlocked, .position = point});
 }
 

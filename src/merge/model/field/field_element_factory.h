@@ -25,6 +25,9 @@ class FieldElementFactory final : public IFieldElementFactory {
   FieldElementPtr CreateFieldElement(const LevelElementData& entry) const override;
   FieldElementPtr CreateFieldElement(const ElementConfig* config, GridPoint point,
                                      bool isBlocked) const override;
+  /// The saved form of a new element. It names no chain, which stands for the first that holds it.
+  FieldElementData CreateFieldElementData(const ElementConfig* config, GridPoint point,
+                                          bool isBlocked) const;
 
  private:
   IConfigProcessor* _configProcessor = nullptr;

@@ -15,10 +15,6 @@ namespace {
 
 namespace Timing = FieldGeneratorElementExtensions;
 
-bool IsEmptyGenerator(const FieldElement& element) {
-  return element.generatorParameters && element.generatorParameters->availableToDrop == 0;
-}
-
 void CountDown(Bindable<float>& seconds) { seconds.SetValue(seconds.Value() - Time::RealDelta()); }
 
 }  // namespace
@@ -101,14 +97,14 @@ void GeneratorService::FinishOpening(const FieldElementPtr& generator) {
 }
 
 void GeneratorService::TrySkipCharging(const FieldElementPtr& generator) {
-  if (IsEmptyGenerator(*generator) &&
+  if (generator->IsEmptyGenerator() &&
       _currencyService->TryPay(generator->Config().GeneratorSettings().skipChargeCostSettings)) {
     TrySkipChargingWatchAd(generator);
   }
 }
 
 void GeneratorService::TrySkipChargingWatchAd(const FieldElementPtr& generator) {
-  if (!IsEmptyGenerator(*generator)) return;
+  if (!generator->IsEmptyGenerator()) return;
   Timing::SkipCharging(*generator);
   _saveService->Save(GameSaveType::Field);
   _messageBus->Fire(GeneratorRestoredMessage{.generatorPoint = generator->Point()});

@@ -20,7 +20,7 @@ class IGameSaveService;
 struct InventoryServiceModel {
   bool IsFull() const { return std::ssize(inventoryElements) == inventorySize; }
 
-  /// The cells that the player owns.
+  /// The cells that the player owns, never fewer than a new game has.
   int inventorySize = 0;
   /// In the order they were put in.
   std::vector<FieldElementPtr> inventoryElements;

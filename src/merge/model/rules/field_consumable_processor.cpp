@@ -22,8 +22,10 @@ struct Payout {
 
 /// Every target but time.
 constexpr Payout kPayouts[] = {
-    {ConsumableTargetType::SoftCurrency, &UserServiceModel::softCurrency, HudPanelType::SoftCurrency},
-    {ConsumableTargetType::HardCurrency, &UserServiceModel::hardCurrency, HudPanelType::HardCurrency},
+    {ConsumableTargetType::SoftCurrency, &UserServiceModel::softCurrency,
+     HudPanelType::SoftCurrency},
+    {ConsumableTargetType::HardCurrency, &UserServiceModel::hardCurrency,
+     HudPanelType::HardCurrency},
     {ConsumableTargetType::Energy, &UserServiceModel::energy, HudPanelType::Energy},
     {ConsumableTargetType::Experience, &UserServiceModel::experience, HudPanelType::UserProgress},
     {ConsumableTargetType::Splitter, &UserServiceModel::splitters, HudPanelType::UserProgress},
@@ -31,7 +33,7 @@ constexpr Payout kPayouts[] = {
 
 }  // namespace
 
-FieldConsumableProcessor::FieldConsumableProcessor() { Injector()(_user, _effectsFactory); }
+FieldConsumableProcessor::FieldConsumableProcessor() { Injector()(_user); }
 
 void FieldConsumableProcessor::ProcessClick(FieldCellComponent& cell) {
   const FieldElementPtr element = TappedAgain(cell);
@@ -53,7 +55,9 @@ void FieldConsumableProcessor::ProcessClick(FieldCellComponent& cell) {
   _saveService->Save(GameSaveType::Field);
 
   IFieldElementPresenter& presenter = *cell.FieldElementPresenter();
-  _effectsFactory->CreateEffect<MoveToUiEffectWithPresenter>(
+  // Asked for only now: setting the effects up with the rules would tick them before the
+  // generators.
+  DiContainer::Get<IEffectsFactory>()->CreateEffect<MoveToUiEffectWithPresenter>(
       presenter, {.fromPosition = presenter.GetTransform().Position(), .targetInHud = payout.panel},
       {this, [this, element] { Remove(element); }});
 }

@@ -4,7 +4,6 @@
 
 namespace paws::merge {
 
-class IEffectsFactory;
 struct UserServiceModel;
 
 /// A tap on a selected consumable uses it up. It pays at once, and then flies to its counter.
@@ -19,7 +18,6 @@ class FieldConsumableProcessor final : public FieldActionProcessorBase {
   void Remove(const FieldElementPtr& consumable) const;
 
   UserServiceModel* _user = nullptr;
-  IEffectsFactory* _effectsFactory = nullptr;
 };
 
 }  // namespace paws::merge

@@ -7,6 +7,7 @@
 #include "merge/model/generators/generator_timing.h"
 #include "merge/model/messages.h"
 #include "merge/model/player/user_service_model.h"
+#include "merge/model/puzzle_keys.h"
 #include "platform/core/log.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/puzzle/game_manager.h"
@@ -27,7 +28,7 @@ void FieldGenerationProcessor::ProcessClick(FieldCellComponent& cell) {
   const std::optional<GridPoint> target = _fieldService->GetFreeCell();
   if (!target) return RefuseForFullField();
   const GeneratableElement* candidate =
-      generator->generatorParameters->availableToDrop < 1
+      generator->IsEmptyGenerator()
           ? nullptr
           : FieldGeneratorElementExtensions::GetCandidateToGenerate(*generator);
   if (candidate == nullptr) return RefuseForCharging(generator->Point());
@@ -46,7 +47,7 @@ void FieldGenerationProcessor::Drop(FieldElement& generator, const ElementConfig
   }
   _user->energy.SetValue(_user->energy.Value() - 1);
   shell::AudioManager::Instance().GeneratorClick();
-  Prefs::SetInt("animation", 1);
+  Prefs::SetInt(PuzzleKeys::kAnimation, 1);
   AdvanceTutorial();
   _messageBus->Fire(CreateElementMessage{
       .newElement = element, .fromPosition = _field->GetPosition(point), .toPoint = target});
@@ -67,7 +68,8 @@ void FieldGenerationProcessor::RefuseForCharging(GridPoint point) const {
 
 void FieldGenerationProcessor::AdvanceTutorial() {
   FieldCellComponent::Tutorial();
-  if (!shell::PuzzleProgress::IsTutorialDone()) Prefs::SetInt("CheckHandIndex", ++_counter);
+  if (!shell::PuzzleProgress::IsTutorialDone())
+    Prefs::SetInt(PuzzleKeys::kCheckHandIndex, ++_counter);
 }
 
 }  // namespace paws::merge

@@ -27,8 +27,8 @@ void LogFailedWrite(const std::string& fileName, const std::exception_ptr& error
 }  // namespace
 
 void GameSavePolicy::Introduce(Injector& inject) {
-  inject(_configProcessor, _evolutionsService, _game, _inventoryService, _stockService, _user,
-         _serializeStrategy);
+  inject(_configProcessor, _evolutionsService, _game, _inventoryService, _inventory, _stockService,
+         _user, _serializeStrategy);
 }
 
 void GameSavePolicy::Initialize() {
@@ -39,28 +39,39 @@ void GameSavePolicy::Dispose() {
   AppEventsListener::UnsubscribeFromApplicationQuit(*this);
   // A write under way may yet fail, and nobody would be left to repeat it.
   if (!MainLoop::IsQuitting()) _saveQueue.insert(_writing.begin(), _writing.end());
-  WriteQueued();
+  TrySave();
   _isDisposed = true;
 }
 
 void GameSavePolicy::OnApplicationQuit() {
-  if (_game->isLoaded) Write(GameSaveType::All);
+  if (_game->isLoaded) TrySave(GameSaveType::All);
 }
 
 bool GameSavePolicy::Flush() {
   if (!_game->isLoaded) return false;
   Workers::Finish();
-  WriteQueued();
+  TrySave();
   Workers::Finish();
   return _saveQueue.empty();
 }
 
-void GameSavePolicy::WriteQueued() {
+void GameSavePolicy::TrySave() {
   if (!_game->isLoaded || _isDisposed) return;
-  for (const GameSaveType saveType : std::exchange(_saveQueue, {})) Write(saveType);
+  // A record that may have gained something goes before the one that gave it up, so that a kill
+  // between two files repeats it instead of losing it: the board takes from the stock, the stock
+  // from a level-up, and the board and the inventory from the purse and from each other.
+  using enum GameSaveType;
+  auto queued = std::exchange(_saveQueue, {});
+  const size_t stored = _inventory->inventoryElements.size();
+  if (stored > std::exchange(_storedCount, stored) && queued.erase(Inventory) > 0)
+    TrySave(Inventory);
+  for (const GameSaveType part : {Field, Inventory, Stock}) {
+    if (queued.erase(part) > 0) TrySave(part);
+  }
+  for (const GameSaveType saveType : queued) TrySave(saveType);
 }
 
-void GameSavePolicy::Write(GameSaveType saveType) {
+void GameSavePolicy::TrySave(GameSaveType saveType) {
   using enum GameSaveType;
   const auto has = [saveType](GameSaveType part) {
     return (static_cast<int>(saveType) & static_cast<int>(part)) != 0;
@@ -105,7 +116,7 @@ void GameSaveEveryIntervalService::Dispose() {
 void GameSaveEveryIntervalService::OnGameLoaded() {
   _interval = _configsService->GetGameConfig().saveInterval;
   _canSave = true;
-  WriteQueued();
+  TrySave();
 }
 
 void GameSaveEveryIntervalService::Update() {
@@ -113,12 +124,12 @@ void GameSaveEveryIntervalService::Update() {
   _time += Time::RealDelta();
   if (_time < _interval || IsWriting()) return;
   _time = 0;
-  WriteQueued();
+  TrySave();
 }
 
 void GameSaveOnEveryActionService::Save(GameSaveType saveType) {
   Queue(saveType);
-  WriteQueued();
+  TrySave();
 }
 
 void GameSaveOnQuitService::Save(GameSaveType saveType) {
@@ -127,7 +138,7 @@ void GameSaveOnQuitService::Save(GameSaveType saveType) {
     return;
   }
   Queue(saveType);
-  WriteQueued();
+  TrySave();
 }
 
 }  // namespace paws::merge

@@ -15,6 +15,7 @@ class IElementsStockService;
 class IEvolutionsService;
 class IInventoryService;
 class ISerializeStrategy;
+struct InventoryServiceModel;
 struct UserServiceModel;
 
 /// What the policies share: a queue of requests, its writing, and the write of everything at quit.
@@ -39,23 +40,27 @@ class GameSavePolicy : public Tracked,
  protected:
   void Queue(GameSaveType saveType) { _saveQueue.insert(saveType); }
   /// Takes every queued record as it is now. One whose write fails is queued again.
-  void WriteQueued();
+  void TrySave();
+  /// The same for the parts named, queued or not.
+  void TrySave(GameSaveType saveType);
   bool IsWriting() const { return !_writing.empty(); }
 
  private:
-  void Write(GameSaveType saveType);
   template <class Record>
   void WritePart(GameSaveType part, const Record& record);
   void OnWritten(GameSaveType part, bool succeeded);
 
   std::set<GameSaveType> _saveQueue;
   std::multiset<GameSaveType> _writing;
+  /// How many elements the inventory held when the queue was last written.
+  size_t _storedCount = 0;
   bool _isDisposed = false;
 
   IConfigProcessor* _configProcessor = nullptr;
   IEvolutionsService* _evolutionsService = nullptr;
   GameServiceModel* _game = nullptr;
   IInventoryService* _inventoryService = nullptr;
+  InventoryServiceModel* _inventory = nullptr;
   IElementsStockService* _stockService = nullptr;
   UserServiceModel* _user = nullptr;
   ISerializeStrategy* _serializeStrategy = nullptr;

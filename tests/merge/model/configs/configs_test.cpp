@@ -36,7 +36,7 @@ TEST(PuzzleConfigs, RefuseValuesThatWouldBreakTheRules) {
   }
 
   const auto generator = [](const std::string& fields) {
-    Build<ElementConfig>(R"({"generator": {"generateItems": [[{}, 1]], )" + fields + "}}");
+    Build<ElementConfig>(R"({"generatorSettings": {"generateItems": [[{}, 1]], )" + fields + "}}");
   };
   EXPECT_NO_THROW(generator(R"("chargeTime": 1)"));
   for (const char* fields :
@@ -50,6 +50,20 @@ TEST(PuzzleConfigs, AnElementWithoutAnIdGetsOneGuid) {
   const std::string id = element.Id();
   EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
   EXPECT_EQ(element.Id(), id);
+}
+
+TEST(PuzzleConfigs, CopiesLeaveOutWhatTellsThemApart) {
+  const ElementConfig element;
+  const LevelElementData entry{.element = &element, .position = {2, 3}};
+  LevelElementData other{.position = {4, 5}};
+  other.CopyFrom(entry, false);
+  EXPECT_EQ(other.element, &element);
+  EXPECT_EQ(other.position, GridPoint::Create(4, 5));
+  EXPECT_EQ(entry.GetClone(true).position, entry.position);
+
+  const ElementNodeData node{.elementConfig = &element};
+  EXPECT_EQ(node.Copy().elementConfig, &element);
+  EXPECT_NE(node.Copy().id, node.id);
 }
 
 /// The game's own catalogue.
@@ -85,6 +99,13 @@ TEST_F(Catalogue, EveryElementHasAWrittenIdAndCanBeToldApart) {
     for (const auto& [name, asset] : Resources::Open(file).Members()) {
       EXPECT_TRUE(asset.Has("id")) << file << '#' << name << " would be lost from saves";
     }
+  }
+}
+
+TEST_F(Catalogue, EveryLockOfTheStartingBoardHasAPrice) {
+  for (const LevelElementData& entry : configs.GetLevelConfig().fieldElementsData) {
+    EXPECT_TRUE(!entry.isBlocked || entry.element->CommonSettings().unlockCostSettings.amount > 0)
+        << entry.element->AssetName();
   }
 }
 

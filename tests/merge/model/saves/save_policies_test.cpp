@@ -82,7 +82,7 @@ TEST_F(ThreadedSaves, EveryChangeQueuesItsRecord) {
        [&] {
          inventory.Add(pot), Bus().Fire(RemoveElementMessage{{}, {0, 1}});
        },
-       "field inventory "},
+       "inventory field "},
       {"restore",
        [&] {
          inventory.Remove(pot), Bus().Fire(CreateElementMessage{{}, pot, {}, {0, 1}});
@@ -105,6 +105,9 @@ TEST_F(ThreadedSaves, EveryChangeQueuesItsRecord) {
       {"discover", [] { Get<IEvolutionsService>().UpdateProgress(Config("Tree")); },
        "evoprogress "},
       {"level up", [] { User().experience.SetValue(100), Bus().Fire<LevelUpMessage>(); }, "user "},
+      {"win a prize",
+       [] { Saves().Save(GameSaveType::User), Get<IElementsStockService>().Add(Config("Seed")); },
+       "stock user "},
       {"drop back",
        [] {
          Drag({0, 0}, {0, 0});
