@@ -186,7 +186,8 @@ void GameManager::FieldFullCall() {
   if (PuzzleProgress::IsTutorialDone() && !std::exchange(_wasInventoryTutorialShown, true)) {
     _tutorial->inventoryTutorial->SetActive(true);
   }
-  Tween::After(this, kNoSpaceSeconds, &GameManager::Off);
+  _noSpaceEnd.Kill();  // or an earlier tap would cut this notice short
+  _noSpaceEnd = Tween::After(this, kNoSpaceSeconds, &GameManager::Off);
 }
 
 void GameManager::Off() {

@@ -93,6 +93,7 @@ class GameManager final : public Component {
   Ref<TutorialEverything> _tutorial;
 
   size_t _commentIndex = 0;
+  Tween _noSpaceEnd;
   Tween _leaving;
   /// Null until the saved user is loaded.
   merge::UserServiceModel* _userServiceModel = nullptr;
