@@ -6,13 +6,12 @@
 #include "clinic/world/level/level.h"
 #include "clinic/world/level/level_controller.h"
 #include "clinic/world/nurses/nurse_behaviour.h"
+#include "clinic/world/running_clinic.h"
 #include "clinic/world/spawner/animal_spawner.h"
 #include "clinic/world/visitors/visitor_behaviour.h"
 #include "clinic/world/zones/zone.h"
-#include "drive/clinic_shortcuts.h"
 #include "platform/core/time.h"
 #include "platform/scene/scenes.h"
-#include "support/installation.h"
 
 namespace paws::clinic {
 namespace {
@@ -35,18 +34,17 @@ bool IsQueueing(const Character& character) {
 }
 
 /// A clinic with everything bought that nobody plays, and what is noticed about it meanwhile.
-class IdleClinic : public testing::Test {
+class IdleClinic : public RunningClinic {
  protected:
-  IdleClinic() : _player(_game.options) {
-    EnterClinic(_player);
-    OpenWholeClinic(_player);
+  IdleClinic() {
+    OpenWholeClinic(player);
     TutorialController::OnAnimalCuredEvent.Add(
         [this](AnimalBehaviour& animal) { ++_cures[animal.Spawner().GetZone().ID()]; });
   }
 
   void Watch(double seconds) {
     for (double left = seconds; left > 0 && !HasFailure(); left -= kGlanceInterval) {
-      _player.Wait(kGlanceInterval);
+      player.Wait(kGlanceInterval);
       LookForTheStuck();
     }
   }
@@ -62,13 +60,23 @@ class IdleClinic : public testing::Test {
         EXPECT_GT(_cures[zone->ID()], 20) << "room " << zone->ID() << ", round " << round;
       }
       objects.push_back(CountObjects(Scenes::Roots()));
+      {  // CENSUS
+        std::map<std::string, std::array<int, 3>> census;
+        const auto walk = [&](auto& self, const SceneObject* o) -> void {
+          std::string kind = o->Get<AnimalBehaviour>() ? "animal" : o->Get<Character>() ? o->Name() : o->Name().ends_with("Look") ? "look" : o->Parent() == nullptr ? "root " + o->Name() : o->Parent()->Name() == "Items" || o->Parent()->Name() == "Effects" || o->Parent()->Name() == "World" || o->Parent()->Name() == "MoneyStack" ? o->Name() : "";
+          if (!kind.empty()) { census[kind][0]++; census[kind][1] += o->ActiveSelf(); census[kind][2] += 1 + CountObjects(o->Children()); }
+          for (auto* c : o->Children()) self(self, c);
+        };
+        for (auto* r : Scenes::Roots()) walk(walk, r);
+        fmt::print("TOTAL {}:", objects.back());
+        for (auto& [k, v] : census) if (v[2] > 40) fmt::print(" {}={}/{}({})", k, v[1], v[0], v[2]);
+        for (const Zone* zone : LevelController::CurrentLevel()->Zones()) fmt::print(" T{}", zone->TableAnimalsAmount());
+        fmt::print("\n"); fflush(stdout);
+      }  // CENSUS
     }
     ASSERT_EQ(objects.size(), kRounds);
     EXPECT_LT(objects.back(), objects[(kRounds - 1) / 2] * 1.1) << testing::PrintToString(objects);
   }
-
-  test::Installation _game;
-  Driver _player;
 
  private:
   struct Sighting {
@@ -111,10 +119,10 @@ TEST_F(IdleClinic, TwelveNursesWorkForAnHour) {
 
 TEST_F(IdleClinic, TheyWorkOnWhileThePuzzleIsOpenedAndLeftTenTimes) {
   PassAnHour([this] {
-    _player.TapWhenReady("PuzzleButton");
+    player.TapWhenReady("PuzzleButton");
     Watch(3 * kMinute);
     ASSERT_NE(Scenes::Find("Game 5"), nullptr);
-    _player.TapWhenReady("Home");
+    player.TapWhenReady("Home");
     Watch(3 * kMinute);
     ASSERT_EQ(Scenes::Find("Game 5"), nullptr);
   });

@@ -41,14 +41,13 @@
 namespace paws {
 
 void RegisterClinicWorldTypes() {
-  TypeRegistry::Add<clinic::PlayerBehavior, clinic::PlayerGraphics, clinic::PlayerTrigger>();
-  TypeRegistry::Add<clinic::AnimalsDatabase, clinic::AnimalBehaviour, clinic::AnimalSpawner>();
-  TypeRegistry::Add<clinic::VisitorBehaviour, clinic::NurseBehaviour, clinic::CustomerBehaviour>();
-  TypeRegistry::Add<clinic::SicknessDatabase, clinic::IceSicknessBehaviour>();
-  TypeRegistry::Add<clinic::DirtSicknessBehaviour, clinic::DirtWithHatSicknessBehaviour>();
-  TypeRegistry::Add<clinic::InfectionSicknessBehaviour,
-                    clinic::InfectionWithHatSicknessBehaviour>();
   using namespace clinic;
+  TypeRegistry::Add<PlayerBehavior, PlayerGraphics, PlayerTrigger>();
+  TypeRegistry::Add<AnimalsDatabase, AnimalBehaviour, AnimalSpawner>();
+  TypeRegistry::Add<VisitorBehaviour, NurseBehaviour, CustomerBehaviour>();
+  TypeRegistry::Add<SicknessDatabase, IceSicknessBehaviour>();
+  TypeRegistry::Add<DirtSicknessBehaviour, DirtWithHatSicknessBehaviour>();
+  TypeRegistry::Add<InfectionSicknessBehaviour, InfectionWithHatSicknessBehaviour>();
   TypeRegistry::Add<GameController, LevelController, LevelsDatabase, Level>();
   TypeRegistry::Add<CurrenciesController, CurrenciesDatabase, MoneyStackBehaviour>();
   TypeRegistry::Add<CurrenciesUIController, CurrencyUI, PriceGate>();

@@ -16,11 +16,9 @@ inline int Money() { return CurrenciesController::Get(CurrencyType::Money); }
 inline void SetMoney(int amount) { CurrenciesController::Set(CurrencyType::Money, amount); }
 inline PlayerBehavior& Vet() { return *PlayerBehavior::GetBehavior(); }
 
-/// The real clinic, being played in the test's own process.
-class RunningClinic : public testing::Test {
+/// The real game, just booted in the test's own process.
+class ClinicTest : public testing::Test {
  protected:
-  RunningClinic() { EnterClinic(player); }
-
   /// Puts the player there without the walk, and lets the triggers notice.
   void StandAt(Vec3 position) {
     Vet().LevelStart(position);
@@ -31,6 +29,12 @@ class RunningClinic : public testing::Test {
 
   test::Installation game;
   Driver player{game.options};
+};
+
+/// The clinic past its tutorial, with patients and customers coming.
+class RunningClinic : public ClinicTest {
+ protected:
+  RunningClinic() { EnterClinic(player); }
 };
 
 }  // namespace paws::clinic

@@ -33,6 +33,7 @@ void UIGame::Describe(Schema<UIGame>& schema) {
   schema.Field("tableZoneAdButtonBehaviour", &UIGame::_tableZoneAdButtonBehaviour).Required();
   schema.Operation("DropButton", &UIGame::DropButton);
   schema.Operation("SetDropButtonState", &UIGame::SetDropButtonState);
+  schema.Operation("OfferDrop", &UIGame::OfferDrop);
   schema.Operation("TapToPlay", &UIGame::TapToPlay);
   schema.Operation("CameraZoomIn", &UIGame::CameraZoomIn);
   schema.Operation("CameraZoomOut", &UIGame::CameraZoomOut);
@@ -70,6 +71,8 @@ void UIGame::DropButton() {
 }
 
 void UIGame::SetDropButtonState(bool shown) { _dropButtonObject->SetActive(shown); }
+
+void UIGame::OfferDrop() { SetDropButtonState(PlayerBehavior::GetBehavior()->IsCarrying()); }
 
 void UIGame::ActivateZoneAdButton(IPurchaseObject& purchaseObject) {
   _tableZoneAdButtonBehaviour->Initialise(purchaseObject);

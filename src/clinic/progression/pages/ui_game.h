@@ -32,6 +32,8 @@ class UIGame final : public UIPage {
 
   void DropButton();
   void SetDropButtonState(bool shown);
+  /// Shows the drop button if the player has anything to drop.
+  void OfferDrop();
 
   /// The panel that offers what a pad sells.
   void ActivateZoneAdButton(IPurchaseObject& purchaseObject);

@@ -44,6 +44,8 @@ void BaseUpgrade::UpgradeStage() {
   if (NextStage() != nullptr) SetLevel(NearestStageIndex() + 1);
 }
 
+void BaseUpgrade::TestInfo() const { Log::Info("{}: {}", EnumName(_upgradeType), _upgradeLevel); }
+
 void BaseUpgrade::SetLevel(int level) {
   _upgradeLevel = level;
   UpgradesEventsHandler::OnUpgraded.Raise(_upgradeType, *this);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "clinic/world/money/currency.h"
-#include "platform/render/sprite.h"
 #include "platform/content/resources.h"
 #include "platform/core/event.h"
 #include "platform/render/sprite.h"
@@ -53,6 +52,10 @@ class BaseUpgrade : public Asset {
   /// Moves to the next stage, if there is one. The caller takes the price.
   void UpgradeStage();
   void ResetUpgrade() { SetLevel(0); }
+
+  // For debugging: a stage for nothing, and a line in the log.
+  void TestUpgrade() { UpgradeStage(); }
+  void TestInfo() const;
 
   void Load(const UpgradeSavableObject& saved) { _upgradeLevel = saved.upgradeLevel; }
   UpgradeSavableObject Save() const { return {_upgradeLevel, _upgradeType}; }

@@ -112,11 +112,13 @@ void AnimalBehaviour::BlockMovement() {
   StopMovement();
 }
 
-void AnimalBehaviour::StartMovement(float speed) {
-  if (!_isMovementAllowed) return;
+void AnimalBehaviour::StartMovement() {
+  if (_isMovementAllowed) SetRunning(true);
+}
+
+void AnimalBehaviour::SetMovementSpeed(float speed) {
   Agent().SetSpeed(speed);
   _animator->SetFloat("Movement Speed", speed);
-  RunTo(_animalSpawner->GetRandomPositionWalkPosition());
 }
 
 void AnimalBehaviour::PickAnimal(IAnimalCarrying& carrier) {
@@ -134,7 +136,7 @@ void AnimalBehaviour::PickAnimal(IAnimalCarrying& carrier) {
 
 void AnimalBehaviour::LetGo() {
   Tween::KillAll(&GetTransform());
-  Object().SetParent(nullptr);
+  Object().SetParent(&LevelController::PoolHome());
   GetTransform().SetLocalScale(1);
   GetTransform().SetRotation(LookRotation(GetTransform().Forward() * Vec3(1, 0, 1)));
 }

@@ -50,9 +50,9 @@ class AnimalBehaviour final : public Character {
   bool IsMovementAllowed() const { return _isMovementAllowed; }
   void AllowMovement() { _isMovementAllowed = true; }
   void BlockMovement();
-  /// Sets off for a random point of the waiting area, if movement is allowed.
-  void StartMovement(float speed);
-  void StopMovement() { SetRunning(false); }
+  /// Does nothing unless movement is allowed.
+  void StartMovement();
+  void SetMovementSpeed(float speed);
 
   /// A nurse has chosen it.
   bool IsBusy() const { return _isBusy; }
@@ -62,7 +62,7 @@ class AnimalBehaviour final : public Character {
   void SetHolder(IAnimalHolder* holder) { _animalHolder = holder; }
   /// Takes it from whatever holds it, unless it is picked already.
   void PickAnimal(IAnimalCarrying& carrier);
-  /// Ends any flight or turn, and leaves it where it is, upright and without a parent.
+  /// Ends any flight or turn, and leaves it where it is, upright and held by nothing.
   void LetGo();
   /// Where a throw at `target` lands: on floor that can be reached from its waiting area.
   Vec3 LandingPoint(Vec3 target) const;

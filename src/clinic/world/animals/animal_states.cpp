@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "clinic/world/animals/animal_behaviour.h"
-#include "clinic/world/level/physics_helper.h"
 #include "clinic/world/player/player_behavior.h"
+#include "clinic/world/spawner/animal_spawner.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/navigation/nav_mesh_agent.h"
@@ -18,9 +18,20 @@ constexpr float kShortestWalk = 5;  // seconds
 constexpr float kLongestWalk = 9;
 constexpr double kPickUpDelayAfterDrop = 2;
 
-using AnimalStateBehaviour = StateBehaviour<AnimalStateMachineController>;
+class AnimalStateBehaviour : public StateBehaviour<AnimalStateMachineController> {
+ public:
+  using StateBehaviour::StateBehaviour;
 
-bool IsPlayer(const Collider& body) { return body.HasTag(PhysicsHelper::kTagPlayer); }
+ protected:
+  /// Sets off for a random point of the waiting area, if movement is allowed.
+  void Roam(float speed) const {
+    AnimalBehaviour& animal = Parent();
+    animal.StartMovement();
+    animal.SetMovementSpeed(speed);
+    if (!animal.IsMovementAllowed()) return;
+    animal.SetTargetPosition(animal.Spawner().GetRandomPositionWalkPosition());
+  }
+};
 
 /// In its visitor's hands. Like the two states that follow, it lets the player pick the animal up.
 class AnimalCarryingStateBehaviour : public AnimalStateBehaviour {
@@ -28,7 +39,7 @@ class AnimalCarryingStateBehaviour : public AnimalStateBehaviour {
   using AnimalStateBehaviour::AnimalStateBehaviour;
 
   void OnBodyEnter(Collider& body) override {
-    auto* carrier = IsPlayer(body) ? body.Get<IAnimalCarrying>() : nullptr;
+    IAnimalCarrying* carrier = AsPlayer(body);
     if (carrier == nullptr) return;
     if (carrier->IsAnimalPickupAllowed()) {
       Parent().CreateWaitingIndicator(*carrier);
@@ -38,12 +49,12 @@ class AnimalCarryingStateBehaviour : public AnimalStateBehaviour {
   }
 
   void OnBodyExit(Collider& body) override {
-    if (IsPlayer(body)) Parent().DestroyWaitingIndicator();
+    if (AsPlayer(body) != nullptr) Parent().DestroyWaitingIndicator();
   }
 
  protected:
   void Greet(Collider& body) {
-    if (IsPlayer(body) && Parent().IsMovementAllowed()) {
+    if (AsPlayer(body) != nullptr && Parent().IsMovementAllowed()) {
       Parent().StopMovement();
       Parent().TurnToFace(body);
     }
@@ -64,13 +75,13 @@ class AnimalWaitingStateBehaviour final : public AnimalCarryingStateBehaviour {
   void OnBodyEnter(Collider& body) override { Greet(body); }
 
   void OnBodyExit(Collider& body) override {
-    if (IsPlayer(body)) StartMovementAndRecalculate();
+    if (AsPlayer(body) != nullptr) StartMovementAndRecalculate();
     AnimalCarryingStateBehaviour::OnBodyExit(body);
   }
 
  private:
   void StartMovementAndRecalculate() {
-    Parent().StartMovement(kWalkSpeed);
+    Roam(kWalkSpeed);
     _nextWalkTime = Time::Now() + Random::Range(kShortestWalk, kLongestWalk);
   }
 
@@ -83,7 +94,7 @@ class AnimalReturnToWaitingStateBehaviour final : public AnimalCarryingStateBeha
 
   void OnStateActivated() override {
     _pickUpTime = Time::Now() + kPickUpDelayAfterDrop;
-    Parent().StartMovement(kRunSpeed);
+    Roam(kRunSpeed);
   }
 
   void Update() override {
@@ -110,7 +121,7 @@ class AnimalPlacedOnTableStateBehaviour final : public AnimalStateBehaviour {
   using AnimalStateBehaviour::AnimalStateBehaviour;
 
   void OnBodyEnter(Collider& body) override {
-    auto* carrier = IsPlayer(body) ? body.Get<IItemCarrying>() : nullptr;
+    IItemCarrying* carrier = AsPlayer(body);
     if (Parent().CanBeCured(carrier)) Parent().CureAnimal(*carrier);
   }
 };
@@ -119,7 +130,7 @@ class AnimalLeavingStateBehaviour final : public AnimalStateBehaviour {
  public:
   using AnimalStateBehaviour::AnimalStateBehaviour;
 
-  void OnStateActivated() override { Parent().StartMovement(kRunSpeed); }
+  void OnStateActivated() override { Roam(kRunSpeed); }
 
   void Update() override {
     if (Parent().HasArrived()) Parent().StopMovement();

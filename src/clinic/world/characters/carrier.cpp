@@ -10,9 +10,6 @@
 namespace paws::clinic {
 namespace {
 
-constexpr float kFlightSeconds = 0.5F;
-constexpr int kLowestArc = 3;
-constexpr int kHighestArc = 4;
 constexpr float kDropSeconds = 0.3F;
 constexpr float kDropArc = 3;
 constexpr float kDropRadius = 5;
@@ -40,7 +37,7 @@ void Discard(const ItemStorageCase& storage) {
 
 }  // namespace
 
-void Carrier::CarryAnimal(AnimalBehaviour& animal) {
+const AnimalStorageCase& Carrier::AddAnimal(AnimalBehaviour& animal) {
   RemoveItems(false);
   EnableHands(0);
   float height = 0;
@@ -50,20 +47,18 @@ void Carrier::CarryAnimal(AnimalBehaviour& animal) {
   _animals.push_back({&animal});
 
   animal.LetGo();
-  Transform* transform = &animal.GetTransform();
-  const auto arc = static_cast<float>(Random::Range(kLowestArc, kHighestArc + 1));
-  Tween::Rotate(transform, ToEuler(_carryingContainer->Rotation()), kFlightSeconds);
-  Tween::JumpTo(transform, _carryingContainer, kUp * height, arc, kFlightSeconds)
-      .Ease(Easing::SineIn)
-      .Then(this, [this, &animal] { OnAnimalArrived(&animal); });
+  animal.HopTo(*_carryingContainer, kUp * height).Then(this, [this, &animal] {
+    OnAnimalArrived(&animal);
+  });
   OnLoadChanged();
+  return _animals.back();
 }
 
 void Carrier::OnAnimalArrived(const AnimalBehaviour* animal) {
   for (AnimalStorageCase& storage : _animals) {
     if (storage.animalBehaviour == animal) storage.isPicked = true;
   }
-  Regroup();
+  RegroupAnimals();
 }
 
 bool Carrier::IsLoadSettled() const {
@@ -76,7 +71,8 @@ void Carrier::RemoveAnimal(AnimalBehaviour& animal) {
   };
   if (std::erase_if(_animals, holdsIt) == 0) return;
   animal.LetGo();
-  AfterHandingOver();
+  RegroupAnimals();
+  LowerHandsIfEmpty();
 }
 
 void Carrier::DropAnimals(bool disableHands) {
@@ -97,7 +93,7 @@ const ItemStorageCase& Carrier::StackItem(Item& item, float growSeconds) {
   model.GetTransform().SetLocalScale(0);
   Tween::Scale(&model.GetTransform(), 1.0F, growSeconds).Ease(Easing::BackOut);
   _items.push_back({&model, &item});
-  Regroup();
+  RegroupItems();
   OnLoadChanged();
   return _items.back();
 }
@@ -117,7 +113,8 @@ void Carrier::RemoveItem(ItemType type) {
   if (topmost == _items.rend()) return;
   Discard(*topmost);
   _items.erase(std::next(topmost).base());
-  AfterHandingOver();
+  RegroupItems();
+  LowerHandsIfEmpty();
 }
 
 void Carrier::RemoveItems(bool disableHands) {
@@ -125,20 +122,24 @@ void Carrier::RemoveItems(bool disableHands) {
   if (disableHands) DisableHands(kLowerHandsSeconds);
 }
 
-void Carrier::AfterHandingOver() {
-  Regroup();
-  if (!_animals.empty() || !_items.empty()) return;
+void Carrier::LowerHandsIfEmpty() {
+  if (IsCarrying()) return;
   DisableHands(kLowerHandsSeconds);
   OnLoadChanged();
 }
 
-void Carrier::Regroup() {
+void Carrier::RegroupAnimals() {
   float height = 0;
   for (const AnimalStorageCase& storage : _animals) {
-    if (storage.isPicked)
+    if (storage.isPicked) {
       PutInStack(storage.animalBehaviour->Object(), *_carryingContainer, height);
+    }
     height += storage.animalBehaviour->GetCarryingHeight();
   }
+}
+
+void Carrier::RegroupItems() {
+  float height = 0;
   for (const ItemStorageCase& storage : _items) {
     PutInStack(*storage.itemObject, *_carryingContainer, height);
     height += storage.item->ModelHeight();

@@ -17,11 +17,16 @@ struct AnimalStorageCase {
 /// other kind empties the hands first: items vanish, and animals are put down.
 class Carrier : public Character, public IAnimalCarrying, public IItemCarrying {
  public:
+  /// Whether it has anything at all in its hands.
+  bool IsCarrying() const { return !_animals.empty() || !_items.empty(); }
+
   bool IsAnimalCarrying() const override { return !_animals.empty(); }
   bool IsAnimalPickupAllowed() const override {
     return CarryingAnimalsAmount() < _maxAnimalsAmount;
   }
-  void CarryAnimal(AnimalBehaviour& animal) override;
+  void CarryAnimal(AnimalBehaviour& animal) override { AddAnimal(animal); }
+  /// The case is good until the load changes.
+  const AnimalStorageCase& AddAnimal(AnimalBehaviour& animal);
   void RemoveAnimal(AnimalBehaviour& animal) override;
   /// Throws them all onto the floor nearby.
   void DropAnimals(bool disableHands);
@@ -44,8 +49,9 @@ class Carrier : public Character, public IAnimalCarrying, public IItemCarrying {
   const std::vector<AnimalStorageCase>& Animals() const { return _animals; }
   /// Puts a model of `item` on top of the stack, where it grows to full size.
   const ItemStorageCase& StackItem(Item& item, float growSeconds);
-  /// Closes the gaps in the stack, and moves it to the present container.
-  void Regroup();
+  /// Each closes the gaps in its stack, and moves it to the present container.
+  void RegroupAnimals();
+  void RegroupItems();
   /// Gives everything that it carries back to the pools.
   void PutLoadAway();
   /// After something was taken up, or the last thing handed over.
@@ -57,7 +63,7 @@ class Carrier : public Character, public IAnimalCarrying, public IItemCarrying {
 
  private:
   void OnAnimalArrived(const AnimalBehaviour* animal);
-  void AfterHandingOver();
+  void LowerHandsIfEmpty();
 
   std::vector<AnimalStorageCase> _animals;
   std::vector<ItemStorageCase> _items;

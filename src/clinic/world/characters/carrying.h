@@ -31,7 +31,7 @@ class IAnimalCarrying {
   virtual void CarryAnimal(AnimalBehaviour& animal) = 0;
   /// A carried animal of one of those kinds, or null.
   virtual AnimalBehaviour* GetAnimal(std::span<const AnimalType> allowedAnimalTypes) const = 0;
-  /// Lets it go where it is, without a parent.
+  /// Lets it go where it is.
   virtual void RemoveAnimal(AnimalBehaviour& animal) = 0;
 
  protected:

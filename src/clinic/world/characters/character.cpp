@@ -3,6 +3,7 @@
 #include "clinic/world/characters/state_machine.h"
 #include "platform/animation/animator.h"
 #include "platform/content/schema.h"
+#include "platform/core/random.h"
 #include "platform/navigation/nav_mesh_agent.h"
 
 namespace paws::clinic {
@@ -12,6 +13,9 @@ namespace {
 constexpr float kArrivalSpeedSquared = 2;
 constexpr float kTurnSeconds = 0.15F;
 constexpr float kShrinkSeconds = 0.3F;
+constexpr float kHopSeconds = 0.5F;
+constexpr int kLowestHop = 3;
+constexpr int kHighestHop = 4;
 
 }  // namespace
 
@@ -44,7 +48,7 @@ void Character::SetRunning(bool running) {
   _animator->SetBool("Run", running);
 }
 
-void Character::RunTo(Vec3 destination) {
+void Character::SetTargetPosition(Vec3 destination) {
   SetRunning(true);
   _agent->SetDestination(destination);
 }
@@ -62,6 +66,12 @@ void Character::TurnToFace(const Component& other) {
   const Vec3 direction = (other.GetTransform().Position() - Position()) * Vec3(1, 0, 1);
   _turn.Kill();
   _turn = Tween::Rotate(&GetTransform(), ToEuler(LookRotation(direction)), kTurnSeconds);
+}
+
+Tween Character::HopTo(Transform& place, Vec3 offset) {
+  const auto height = static_cast<float>(Random::Range(kLowestHop, kHighestHop + 1));
+  Tween::Rotate(&GetTransform(), ToEuler(place.Rotation()), kHopSeconds);
+  return Tween::JumpTo(&GetTransform(), &place, offset, height, kHopSeconds).Ease(Easing::SineIn);
 }
 
 void Character::ShrinkAway(Delegate<> onGone) {

@@ -22,17 +22,20 @@ class Character : public Component, public TriggerListener {
   Animator& GetAnimator() const { return *_animator; }
   Vec3 Position() const { return GetTransform().Position(); }
 
-  /// Switches the agent and the running animation on, or both off.
-  void SetRunning(bool running);
-  void RunTo(Vec3 destination);
+  /// Runs there; the agent and the running animation stay on until `StopMovement`.
+  void SetTargetPosition(Vec3 destination);
+  virtual void StopMovement() { SetRunning(false); }
   /// Whether it has all but stopped, within `distance` of the end of its way.
   bool HasArrived(float distance) const;
   /// The same for the agent's stopping distance.
   bool HasArrived() const;
   void TurnToFace(const Component& other);
+  /// Flies in an arc to `offset` from a place that may move, and turns as that is turned.
+  Tween HopTo(Transform& place, Vec3 offset);
 
  protected:
   virtual BaseStateBehaviour* ActiveState() const { return nullptr; }
+  void SetRunning(bool running);
   /// Shrinks to nothing, and then calls back.
   void ShrinkAway(Delegate<> onGone);
 
@@ -52,8 +55,8 @@ class Character : public Component, public TriggerListener {
 class Hands {
  public:
   /// Over `seconds`, or at once.
-  void Enable(Animator& animator, float seconds = 0) { Set(animator, true, seconds); }
-  void Disable(Animator& animator, float seconds = 0) { Set(animator, false, seconds); }
+  void Enable(Animator& animator, float seconds) { Set(animator, true, seconds); }
+  void Disable(Animator& animator, float seconds) { Set(animator, false, seconds); }
 
  private:
   void Set(Animator& animator, bool raised, float seconds);

@@ -32,16 +32,11 @@ void CustomerBehaviour::Initialise(Zone& zone) {
   _tableBehaviour = nullptr;
   _seatIndex = -1;
   _isSitting = _hasPaid = false;
-  SetRunning(false);
   _machine = std::make_unique<CustomerStateMachineController>();
   _machine->Initialise(*this, CustomerState::Entering);
 }
 
-void CustomerBehaviour::SetTargetTable(TableBehaviour& table) {
-  _tableBehaviour = &table;
-  _seatIndex = table.GetFreeSeatIndex();
-  table.MarkSeatAsOccupied(_seatIndex);
-}
+void CustomerBehaviour::SetTargetTable(TableBehaviour& table) { _tableBehaviour = &table; }
 
 void CustomerBehaviour::OnCustomerSitOnTable() {
   _elementIndicatorBehaviour = &ItemController::SpawnElementIndicator(

@@ -26,14 +26,14 @@ class CustomerBehaviour final : public Character {
   CustomerState State() const { return _machine->CurrentState(); }
   /// From a second after it sat down until it is sent away.
   bool IsSitting() const { return _isSitting; }
-  /// Whether it takes its seat without walking there. Kept from one life to the next.
+  /// Whether it takes its seat without walking there. Set it before `Initialise`.
   bool WarpToTable() const { return _warpToTable; }
   void SetWarpToTable(bool warp) { _warpToTable = warp; }
 
   TableBehaviour* GetTargetTable() const { return _tableBehaviour; }
   int GetTargetSeatIndex() const { return _seatIndex; }
-  /// Reserves the first free seat of `table`.
   void SetTargetTable(TableBehaviour& table);
+  void SetTargetSeatIndex(int index) { _seatIndex = index; }
 
   /// Shows the bubble.
   void OnCustomerSitOnTable();

@@ -26,7 +26,7 @@ class CustomerWaitingStateBehaviour final : public CustomerStateBehaviour {
  public:
   using CustomerStateBehaviour::CustomerStateBehaviour;
 
-  void OnStateActivated() override { Parent().SetRunning(false); }
+  void OnStateActivated() override { Parent().StopMovement(); }
 };
 
 class CustomerEnteringStateBehaviour final : public CustomerStateBehaviour {
@@ -41,7 +41,7 @@ class CustomerEnteringStateBehaviour final : public CustomerStateBehaviour {
     if (customer.GetTargetTable() == nullptr) {
       ChooseTable();
     } else if (customer.WarpToTable() || customer.HasArrived(kTableReach)) {
-      customer.SetRunning(false);
+      customer.StopMovement();
       customer.GetTargetTable()->PlaceCustomer(customer, customer.GetTargetSeatIndex());
       SetState(CustomerState::Sitting);
     }
@@ -49,12 +49,16 @@ class CustomerEnteringStateBehaviour final : public CustomerStateBehaviour {
 
  private:
   void ChooseTable() {
-    TableBehaviour* table = Parent().GetZone().GetRandomFreeTable();
+    CustomerBehaviour& customer = Parent();
+    customer.StopMovement();
+    TableBehaviour* table = customer.GetZone().GetRandomFreeTable();
     _isTableFound = table != nullptr;
-    Parent().SetRunning(_isTableFound);
     if (!_isTableFound) return;
-    Parent().SetTargetTable(*table);
-    Parent().RunTo(table->GetTransform().Position());
+    customer.SetTargetTable(*table);
+    customer.SetTargetSeatIndex(table->GetFreeSeatIndex());
+    table->MarkSeatAsOccupied(customer.GetTargetSeatIndex());
+    // A room that has just opened is not on the mesh yet, and an agent would snap to the next room.
+    if (!customer.WarpToTable()) customer.SetTargetPosition(table->GetTransform().Position());
   }
 
   bool _isTableFound = false;
@@ -77,10 +81,12 @@ class CustomerSittingStateBehaviour final : public CustomerStateBehaviour {
   }
 
   void Update() override {
-    if (Time::Now() > _actionTime) SetState(CustomerState::Leaving);
+    if (Time::Now() > _actionTime) CustomerServedCallback();
   }
 
  private:
+  void CustomerServedCallback() const { SetState(CustomerState::Leaving); }
+
   static void ScheduleSceneEvent() {
     GameController* game = GameController::Instance();
     if (!shell::PuzzleProgress::IsTutorialDone()) {
@@ -100,7 +106,7 @@ class CustomerLeavingStateBehaviour final : public CustomerStateBehaviour {
 
   void OnStateActivated() override {
     Parent().OnCustomerLeaving();
-    Parent().RunTo(Parent().GetZone().GetAnimalSpawner()->CustomerSpawnPosition());
+    Parent().SetTargetPosition(Parent().GetZone().GetAnimalSpawner()->CustomerSpawnPosition());
   }
 
   void Update() override {

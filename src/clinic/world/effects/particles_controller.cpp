@@ -56,13 +56,15 @@ void ParticlesController::Describe(Schema<ParticlesController>& schema) {
 void ParticlesController::OnCreated() { instance = this; }
 
 void ParticlesController::Initialise() {
-  for (const Particle& particle : _particles) {
-    RegisterParticle(particle.particleName, particle.particleTemplate);
-  }
+  for (const Particle& particle : _particles) RegisterParticle(particle);
   StartRoutine(CleanUp());
 }
 
 int ParticlesController::GetHash(std::string_view name) { return Animator::Hash(name); }
+
+int ParticlesController::RegisterParticle(const Particle& particle) {
+  return RegisterParticle(particle.particleName, particle.particleTemplate);
+}
 
 int ParticlesController::RegisterParticle(const std::string& name, const Template& effect) {
   const auto [entry, isNew] = instance->_registerParticles.try_emplace(GetHash(name), effect);

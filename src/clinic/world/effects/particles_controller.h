@@ -52,6 +52,7 @@ class ParticlesController final : public Component {
   void Initialise();
 
   /// Gives the effect's hash; -1, with an error logged, when the name is taken.
+  static int RegisterParticle(const Particle& particle);
   static int RegisterParticle(const std::string& name, const Template& effect);
   static int GetHash(std::string_view name);
   /// Null, with an error logged, for an effect that is not registered.

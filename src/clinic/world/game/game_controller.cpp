@@ -1,5 +1,7 @@
 #include "clinic/world/game/game_controller.h"
 
+#include <filesystem>
+
 #include "clinic/progression/pages/ui_controller.h"
 #include "clinic/progression/pages/ui_game.h"
 #include "clinic/progression/tutorial/tutorial_controller.h"
@@ -14,7 +16,8 @@
 #include "clinic/world/level/level_controller.h"
 #include "clinic/world/money/currencies_controller.h"
 #include "platform/content/schema.h"
-#include "platform/scene/scenes.h"
+#include "platform/storage/data_directory.h"
+#include "platform/storage/prefs.h"
 
 namespace paws::clinic {
 namespace {
@@ -37,9 +40,16 @@ void GameController::Describe(Schema<GameController>& schema) {
   schema.Field("tutorialController", &GameController::_tutorialController).Required();
   schema.Field("tutorialOnce", &GameController::tutorialOnce);
   schema.Field("playBtnInvoke", &GameController::playBtnInvoke);
+  schema.Operation("OnGameLoaded", &GameController::OnGameLoaded);
 }
 
 GameController* GameController::Instance() { return instance; }
+
+void GameController::RemoveSave() {
+  if (instance) return;
+  std::filesystem::remove(DataDirectory::Path() / SaveController::kSaveFileName);
+  Prefs::DeleteAll();
+}
 
 void GameController::OnCreated() {
   instance = this;

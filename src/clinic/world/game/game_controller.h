@@ -22,7 +22,12 @@ class GameController final : public Component {
   /// Null when no clinic is loaded.
   static GameController* Instance();
 
-  /// Reveals the game page and turns to the main camera.
+  /// Deletes the clinic's save and every stored key, for a fresh start. It needs an open data
+  /// directory, and does nothing while the clinic is loaded, which would only write them again.
+  static void RemoveSave();
+
+  /// Opens the iris on the clinic and turns to the main camera. It runs at start-up, and the scene
+  /// calls it again whenever the loading screen gives way to the clinic.
   void OnGameLoaded();
   void Unload(const Delegate<>& onSceneUnloaded = {});
 

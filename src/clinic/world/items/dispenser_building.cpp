@@ -42,7 +42,7 @@ void DispenserBuilding::Initialise() {
   _waitingIndicatorBehaviour->Object().SetActive(false);
   _iconSpriteRenderer->SetSprite(_item->Icon());
   UpdateDispenserText();
-  _graphicsSceneObject->SetActive(true);
+  _graphicsSceneObject->SetActive(_isUnlocked);
   SetUnlockState(_isUnlocked);
 }
 
@@ -50,6 +50,7 @@ void DispenserBuilding::SetUnlockState(bool unlocked) {
   _isUnlocked = unlocked;
   if (_lockSceneObject) _lockSceneObject->SetActive(!unlocked);
   if (unlocked) {
+    _graphicsSceneObject->SetActive(true);
     Resume();
   } else {
     StopServing();

@@ -45,7 +45,7 @@ void DispenserUI::UpdateItemCountText() {
   }
 }
 
-void DispenserUI::OnUpdate() {
+void DispenserUI::ShopPopUp() {
   // A warning waits until the player has dismissed the one before.
   for (int kind = 0; kind < kKinds; ++kind) {
     if (_hasWarned.at(kind) || _items.at(kind)->NoOfItems() > 0) continue;

@@ -23,6 +23,8 @@ class DispenserUI final : public Component {
 
   void UpdateItems();
   void UpdateItemCountText();
+  /// Warns of the first kind that has run out unannounced; every frame does this.
+  void ShopPopUp();
 
   // Each buys as many as it costs; nothing happens without the money.
   void PurchaseMixtrue(int price) { Purchase(0, price); }
@@ -35,7 +37,7 @@ class DispenserUI final : public Component {
  private:
   void OnCreated() override;
   void OnStarted() override;
-  void OnUpdate() override;
+  void OnUpdate() override { ShopPopUp(); }
   void Purchase(int kind, int price);
   void Restock(int kind, int amount);
   void ShowBought(int kind) const;

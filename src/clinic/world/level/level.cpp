@@ -26,13 +26,21 @@ const LevelData& LevelsDatabase::GetLevelByIndex(int index) const {
 void Level::Describe(Schema<Level>& schema) {
   schema.Field("spawnPoint", &Level::_spawnPoint).Required();
   schema.Field("levelTutorialBehaviour", &Level::_levelTutorialBehaviour);
-  schema.Field("zones", &Level::_zones).Required();
+  schema.Field("zones", &Level::_zones);
 }
 
 void Level::OnStarted() {
-  // The first bake must see the floors that the zones open.
-  LevelController::OnLevelCreated(*this);
+  if (_zones.empty()) PickZones();
   StartRoutine(WaitForTapToPlay());
+  LevelController::OnLevelCreated(*this);
+}
+
+void Level::PickZones() {
+  _zones.clear();
+  for (Zone* zone : Object().GetAllInChildren<Zone>()) {
+    zone->SetID(static_cast<int>(_zones.size()));
+    _zones.emplace_back(zone);
+  }
 }
 
 Routine Level::WaitForTapToPlay() {

@@ -41,6 +41,10 @@ class Level final : public Component {
   const std::vector<Ref<Zone>>& Zones() const { return _zones; }
   Vec3 GetSpawnPoint() const { return _spawnPoint->Position(); }
 
+  /// Takes the zones below it as its list, and numbers them in that order. A level that lists none
+  /// does this by itself.
+  void PickZones();
+
   /// Gives each zone its stored record.
   void OnLevelLoaded(const LevelSave& save);
   /// Opens the world to the player, who exists by now.

@@ -13,6 +13,7 @@
 #include "clinic/world/nurses/nurse_behaviour.h"
 #include "clinic/world/player/player_behavior.h"
 #include "clinic/world/purchase/purchase_area_behaviour.h"
+#include "clinic/world/purchase/table_zone_ad_button_behaviour.h"
 #include "clinic/world/sicknesses/sickness.h"
 #include "clinic/world/visitors/visitor_behaviour.h"
 #include "clinic/world/zones/waiting_indicator_behaviour.h"
@@ -73,6 +74,7 @@ void LevelController::Describe(Schema<LevelController>& schema) {
   schema.Field("purchaseZoneObject", &Self::_purchaseZonePool).Required();
   schema.Field("tablePurchaseZoneObject", &Self::_tablePurchaseZonePool).Required();
   schema.Field("tableAreaPurchaseZoneObject", &Self::_tableAreaPurchaseZonePool).Required();
+  schema.Field("tableAreaAdButtonObject", &Self::_tableAreaAdButtonPool).Required();
   schema.Field("purchaseAreaAdTriggerObject", &Self::_purchaseAreaAdTriggerPool).Required();
   schema.Field("waitingIndicatorObject", &Self::_waitingIndicatorPool).Required();
   schema.Field("playerTemplateObject", &Self::_playerTemplateObject).Required();
@@ -83,6 +85,7 @@ std::vector<ObjectPool*> LevelController::Pools() {
   return {&_purchaseZonePool,
           &_tablePurchaseZonePool,
           &_tableAreaPurchaseZonePool,
+          &_tableAreaAdButtonPool,
           &_purchaseAreaAdTriggerPool,
           &_waitingIndicatorPool,
           &_visitorPool,
@@ -207,6 +210,10 @@ PurchaseAreaBehaviour& LevelController::CreateTablePurchaseZone(Vec3 position) {
 
 PurchaseAreaBehaviour& LevelController::CreateTableAreaPurchaseZone(Vec3 position) {
   return Place<PurchaseAreaBehaviour>(instance->_tableAreaPurchaseZonePool, position);
+}
+
+TableZoneAdButtonBehaviour& LevelController::CreateTableZoneAdButton() {
+  return instance->_tableAreaAdButtonPool.Get().Require<TableZoneAdButtonBehaviour>();
 }
 
 PurchaseAreaAdTrigger& LevelController::CreatePurchaseAreaAdTrigger(Vec3 position) {

@@ -18,6 +18,7 @@ class NurseBehaviour;
 class PlayerBehavior;
 class PurchaseAreaAdTrigger;
 class PurchaseAreaBehaviour;
+class TableZoneAdButtonBehaviour;
 class VisitorBehaviour;
 class WaitingIndicatorBehaviour;
 class AnimalsDatabase;
@@ -66,11 +67,13 @@ class LevelController final : public Component, public ISaveController {
   static PurchaseAreaBehaviour& CreatePurchaseZone(Vec3 position);
   static PurchaseAreaBehaviour& CreateTablePurchaseZone(Vec3 position);
   static PurchaseAreaBehaviour& CreateTableAreaPurchaseZone(Vec3 position);
+  static TableZoneAdButtonBehaviour& CreateTableZoneAdButton();
   static PurchaseAreaAdTrigger& CreatePurchaseAreaAdTrigger(Vec3 position);
   static WaitingIndicatorBehaviour& CreateWaitingIndicator(Vec3 position);
   static NurseBehaviour& SpawnNurse(Vec3 position);
   static VisitorBehaviour& SpawnVisitor();
   static CustomerBehaviour& SpawnCustomer(Vec3 position);
+  static CustomerBehaviour& SpawnCustomerAtPos(Vec3 position) { return SpawnCustomer(position); }
 
   std::string_view UniqueSaveName() const override { return "level"; }
   void Load(const SavedRecord* saveObject) override;
@@ -91,6 +94,7 @@ class LevelController final : public Component, public ISaveController {
   ObjectPool _purchaseZonePool;
   ObjectPool _tablePurchaseZonePool;
   ObjectPool _tableAreaPurchaseZonePool;
+  ObjectPool _tableAreaAdButtonPool;
   ObjectPool _purchaseAreaAdTriggerPool;
   ObjectPool _waitingIndicatorPool;
   ObjectPool _visitorPool;

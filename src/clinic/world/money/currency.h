@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/render/sprite.h"
 #include "platform/content/resources.h"
 #include "platform/core/enum_names.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/object_pool.h"
 
 namespace paws {
@@ -28,6 +28,7 @@ struct Currency {
 
   static void Describe(Schema<Currency>& schema);
   std::string AmountFormatted() const;
+  Save GetEmptySave() const { return {currencyType, 0}; }
 
   CurrencyType currencyType = CurrencyType::Money;
   Sprite icon;

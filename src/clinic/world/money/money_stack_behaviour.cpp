@@ -24,6 +24,14 @@ constexpr float kBillGrowSeconds = 0.3F;
 constexpr float kSpawnDelay = 0.05F;
 constexpr Vec3 kTextOffset{0, 6, 2};
 
+// Each collected bill flies and shrinks at a pace of its own.
+constexpr float kShortestShrink = 0.6F;  // seconds
+constexpr float kLongestShrink = 1.4F;
+constexpr float kShortestFlight = 0.4F;
+constexpr float kLongestFlight = 1;
+constexpr int kLowestArc = 5;
+constexpr int kHighestArc = 9;
+
 }  // namespace
 
 void MoneyStackBehaviour::Describe(Schema<MoneyStackBehaviour>& schema) {
@@ -77,10 +85,11 @@ void MoneyStackBehaviour::SendBillsToPlayer() {
   const std::vector<Ref<Transform>> bills = std::exchange(_bills, {});
   for (const Ref<Transform>& bill : std::views::reverse(bills)) {
     Tween::KillAll(bill);
-    Tween::Scale(bill, 0.0F, Random::Range(0.6F, 1.4F)).Ease(Easing::SineIn);
-    const auto height = static_cast<float>(Random::Range(5, 10));
+    Tween::Scale(bill, 0.0F, Random::Range(kShortestShrink, kLongestShrink)).Ease(Easing::SineIn);
+    const auto height = static_cast<float>(Random::Range(kLowestArc, kHighestArc + 1));
     const Vec3 side = kRight * static_cast<float>(Random::Range(-1, 1));
-    Tween::JumpTo(bill, &player->GetTransform(), side, height, Random::Range(0.4F, 1.0F))
+    Tween::JumpTo(bill, &player->GetTransform(), side, height,
+                  Random::Range(kShortestFlight, kLongestFlight))
         .Ease(Easing::SineIn)
         .Then(this, [bill, player] {
           bill->Object().SetActive(false);

@@ -55,7 +55,7 @@ class WaitingStateBehaviour final : public NurseStateBehaviour {
   using NurseStateBehaviour::NurseStateBehaviour;
 
   void OnStateActivated() override {
-    Parent().SetRunning(false);
+    Parent().StopMovement();
     Pause();
   }
 
@@ -85,7 +85,9 @@ class ReturnToWaitingStateBehaviour final : public NurseStateBehaviour {
  public:
   using NurseStateBehaviour::NurseStateBehaviour;
 
-  void OnStateActivated() override { Parent().RunTo(GetZone().GetNurseSpawnPosition()); }
+  void OnStateActivated() override {
+    Parent().SetTargetPosition(GetZone().GetNurseSpawnPosition());
+  }
 
   void Update() override {
     if (Parent().HasArrived()) SetState(NurseState::Waiting);
@@ -123,7 +125,7 @@ class PickAnimalStateBehaviour final : public NurseStateBehaviour {
 
   void AimAtAnimal() {
     _nextPathTime = Time::Now() + kPathCalculationCooldown;
-    Parent().RunTo(_target->Position());
+    Parent().SetTargetPosition(_target->Position());
   }
 
   Ref<AnimalBehaviour> _target;
@@ -164,7 +166,7 @@ class DeliverAnimalStateBehaviour final : public NurseStateBehaviour {
       return;
     }
     _table->MarkAsBusy();
-    Parent().RunTo(_table->GetTransform().Position());
+    Parent().SetTargetPosition(_table->GetTransform().Position());
   }
 
   Ref<TableBehaviour> _table;
@@ -177,7 +179,7 @@ class DeliverItemStateBehaviour final : public NurseStateBehaviour {
   void SetTargetAnimalBehaviour(AnimalBehaviour* animal) { _patient = animal; }
 
   void OnStateActivated() override {
-    if (!GivesUpOn(_patient)) Parent().RunTo(_patient->Position());
+    if (!GivesUpOn(_patient)) Parent().SetTargetPosition(_patient->Position());
   }
 
   void OnStateDisabled() override { _patient = nullptr; }
@@ -205,7 +207,7 @@ class PickItemStateBehaviour final : public NurseStateBehaviour {
       return;
     }
     _patient->MarkAsBusy();
-    Parent().RunTo(_dispenser->GetTransform().Position());
+    Parent().SetTargetPosition(_dispenser->GetTransform().Position());
   }
 
   void Update() override {

@@ -12,6 +12,7 @@
 #include "clinic/world/effects/floating_text_controller.h"
 #include "clinic/world/items/item.h"
 #include "clinic/world/items/item_controller.h"
+#include "clinic/world/level/physics_helper.h"
 #include "clinic/world/money/currencies_controller.h"
 #include "clinic/world/player/player_graphics.h"
 #include "clinic/world/purchase/purchase_object.h"
@@ -92,8 +93,9 @@ void PlayerBehavior::SetGraphics(const Template& graphics) {
   _animator = &_playerGraphics->Object().Require<Animator>();
   _animator->SetBool("Run", _isRunning);
   _carryingContainer = &_playerGraphics->StorageTransform();
-  Regroup();
-  if (IsAnimalCarrying() || CarryingItemsAmount() > 0) EnableHands(0);
+  RegroupAnimals();
+  RegroupItems();
+  if (IsCarrying()) EnableHands(0);
 }
 
 void PlayerBehavior::SetGraphicsState(bool visible) {
@@ -239,6 +241,10 @@ void PlayerBehavior::PlayStepParticle(const Transform& foot) {
   _stepParticleSystem->GetTransform().SetPosition(foot.Position() -
                                                   GetTransform().Forward() * kDustBehindFoot);
   _stepParticleSystem->Play();
+}
+
+PlayerBehavior* AsPlayer(const Collider& body) {
+  return body.HasTag(PhysicsHelper::kTagPlayer) ? body.Get<PlayerBehavior>() : nullptr;
 }
 
 }  // namespace paws::clinic

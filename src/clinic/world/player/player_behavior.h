@@ -87,4 +87,7 @@ class PlayerBehavior final : public Carrier {
   double _nextMaxTextTime = 0;
 };
 
+/// The player, if that is whose body this is.
+PlayerBehavior* AsPlayer(const Collider& body);
+
 }  // namespace paws::clinic

@@ -6,9 +6,6 @@ namespace paws::clinic {
 
 class PlayerBehavior;
 
-/// The player, if that is whose body this is.
-PlayerBehavior* AsPlayer(const Collider& body);
-
 /// A building that wants to know when the player stands in front of it.
 class IInteractableZone {
  public:

@@ -6,7 +6,6 @@
 #include "clinic/world/level/level_controller.h"
 #include "clinic/world/money/currencies_controller.h"
 #include "clinic/world/player/player_behavior.h"
-#include "clinic/world/purchase/interactable_zone.h"
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
 #include "platform/ui/button.h"

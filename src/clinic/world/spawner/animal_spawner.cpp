@@ -148,17 +148,16 @@ CustomerBehaviour& AnimalSpawner::SpawnCustomer() {
   return customer;
 }
 
-CustomerBehaviour& AnimalSpawner::SpawnListedCustomer(Vec3 position) {
-  CustomerBehaviour& customer = LevelController::SpawnCustomer(position);
+void AnimalSpawner::Admit(CustomerBehaviour& customer) {
   customer.Initialise(*_zone);
   _spawnedCustomers.emplace_back(&customer);
-  return customer;
 }
 
 CustomerBehaviour* AnimalSpawner::SpawnSingleCustomer() {
   if (!NavMeshController::IsReady() || !_zone->HasFreeTable()) return nullptr;
-  CustomerBehaviour& customer = SpawnListedCustomer(CustomerSpawnPosition());
+  CustomerBehaviour& customer = LevelController::SpawnCustomer(CustomerSpawnPosition());
   customer.SetWarpToTable(false);
+  Admit(customer);
   return &customer;
 }
 
@@ -168,7 +167,9 @@ Routine AnimalSpawner::SeatOneAndLeave() {
   co_await Until(HasGameBegun);
   const TableBehaviour* table = _zone->GetRandomFreeTable();
   if (table == nullptr) co_return;
-  const Ref<CustomerBehaviour> customer = &SpawnListedCustomer(table->GetTransform().Position());
+  const Ref<CustomerBehaviour> customer =
+      &LevelController::SpawnCustomer(table->GetTransform().Position());
+  Admit(*customer);
   co_await Seconds(kBriefVisit);
   customer->LeavingCustomer();
 }
@@ -185,8 +186,10 @@ Routine AnimalSpawner::SeatBulk() {
   const auto count = std::lround(kBulkShare * static_cast<float>(_zone->GetFreeSeatsAmount()));
   for (int i = 0; i < count; ++i) {
     const TableBehaviour* table = _zone->GetRandomFreeTable();
-    if (table != nullptr)
-      SpawnListedCustomer(table->GetTransform().Position()).SetWarpToTable(true);
+    if (table == nullptr) break;
+    CustomerBehaviour& customer = LevelController::SpawnCustomer(table->GetTransform().Position());
+    customer.SetWarpToTable(true);
+    Admit(customer);
   }
   co_await Seconds(kBulkPause);
   StartCustomersAutoSpawn(kCustomerLoopDelay);

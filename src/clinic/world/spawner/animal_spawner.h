@@ -74,7 +74,8 @@ class AnimalSpawner final : public Component {
   Routine CustomerLoop();
   Routine SeatOneAndLeave();
   Routine SeatBulk();
-  CustomerBehaviour& SpawnListedCustomer(Vec3 position);
+  /// Begins the visit of a customer fresh from the pool, and lists it.
+  void Admit(CustomerBehaviour& customer);
 
   Ref<Transform> _spawnPoint;
   Ref<Transform> _customerSpawnPoint;

@@ -8,12 +8,11 @@
 #include "clinic/world/customers/customer_behaviour.h"
 #include "clinic/world/effects/particles_controller.h"
 #include "clinic/world/level/level_controller.h"
-#include "clinic/world/level/physics_helper.h"
+#include "clinic/world/player/player_behavior.h"
 #include "clinic/world/purchase/purchase_area_behaviour.h"
 #include "clinic/world/zones/zone.h"
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
-#include "platform/core/random.h"
 #include "platform/navigation/nav_mesh_controller.h"
 #include "platform/storage/prefs.h"
 #include "shell/audio/audio_manager.h"
@@ -24,25 +23,21 @@ namespace {
 /// Opening this table of the first room lets the player buy the others.
 constexpr int kGatewayTable = 8;
 constexpr float kGrowSeconds = 0.4F;
-constexpr float kHopSeconds = 0.5F;
 constexpr Vec3 kBubbleOffset{0, 5, 2};
 /// Bubbles are wider than animals, so they stand this much further apart.
 constexpr float kBubbleSpread = 1.35F;
 
 /// Sends a character in an arc to a place, and leaves it there as the place's child.
-void HopOnto(Transform& character, Transform& place) {
-  Tween::KillAll(&character);
+void HopOnto(Character& character, Transform& place) {
+  Transform& transform = character.GetTransform();
+  Tween::KillAll(&transform);
   character.Object().SetParent(&LevelController::PoolHome());
-  Tween::Rotate(&character, ToEuler(place.Rotation()), kHopSeconds);
-  const auto height = static_cast<float>(Random::Range(3, 5));
-  Tween::JumpTo(&character, &place, Vec3(0), height, kHopSeconds)
-      .Ease(Easing::SineIn)
-      .Then(&place, [&character, &place] {
-        character.Object().SetParent(&place.Object(), false);
-        character.SetLocalPosition(Vec3(0));
-        character.SetLocalRotation(kNoRotation);
-        character.SetLocalScale(1.0F);
-      });
+  character.HopTo(place, Vec3(0)).Then(&place, [&transform, &place] {
+    transform.Object().SetParent(&place.Object(), false);
+    transform.SetLocalPosition(Vec3(0));
+    transform.SetLocalRotation(kNoRotation);
+    transform.SetLocalScale(1.0F);
+  });
 }
 
 }  // namespace
@@ -138,8 +133,8 @@ void TableBehaviour::UnlockNextRoomIfDue() const {
 }
 
 void TableBehaviour::OnTriggerEnter(Collider& other) {
-  if (!_isUnlocked || !_isOpened || !other.HasTag(PhysicsHelper::kTagPlayer)) return;
-  if (auto* carrier = other.Get<IAnimalCarrying>()) PlaceAnimal(*carrier, true);
+  PlayerBehavior* player = AsPlayer(other);
+  if (player != nullptr && _isUnlocked && _isOpened) PlaceAnimal(*player, true);
 }
 
 void TableBehaviour::PlaceAnimal(IAnimalCarrying& carrier, bool byPlayer) {
@@ -152,7 +147,7 @@ void TableBehaviour::PlaceAnimal(IAnimalCarrying& carrier, bool byPlayer) {
   _animals.at(compartment) = animal;
   Log::Info("NoOfAnimalsInTable {}", NoOfAnimalsInTable());
   _zone->AddTableAnimal(*animal);
-  HopOnto(animal->GetTransform(), *_storageCompartments.at(compartment));
+  HopOnto(*animal, *_storageCompartments.at(compartment));
   animal->SetHolder(this);
   animal->OnAnimalPlacedOnTable(*this);
   if (byPlayer) _animalBehaviour = animal;
@@ -196,7 +191,7 @@ void TableBehaviour::PlaceCustomer(CustomerBehaviour& customer, int seatIndex) {
   }
   Log::Info("NoOfCustomersInTable {}", NoOfCustomersInTable());
   _zone->AddTableCustomer(customer);
-  HopOnto(customer.GetTransform(), *Seats().at(seatIndex));
+  HopOnto(customer, *Seats().at(seatIndex));
 }
 
 void TableBehaviour::RemoveCustomer(CustomerBehaviour& customer) {

@@ -41,7 +41,7 @@ void VisitorBehaviour::Initialise(AnimalSpawner& animalSpawner, Vec3 spawnPositi
   _carryingAnimal = nullptr;
   _targetAnimal = nullptr;
   _isSettingDown = false;
-  _hands.Disable(*_animator);
+  DisableHands(0);
   _machine = std::make_unique<VisitorStateMachineController>();
   _machine->Initialise(*this, VisitorState::Waiting);
   GetTransform().SetPosition(spawnPosition);
@@ -65,7 +65,7 @@ void VisitorBehaviour::OnNavMeshUpdated() {
 void VisitorBehaviour::OnUpdate() {
   Character::OnUpdate();
   if (_movementTarget && !_isSettingDown) {
-    RunTo(*_movementTarget);
+    Character::SetTargetPosition(*_movementTarget);
     if (!Agent().PathPending() && Agent().RemainingDistance() <= Agent().StoppingDistance()) {
       const Delegate<> onArrived = _movementCallback;
       StopMovement();
@@ -83,13 +83,13 @@ void VisitorBehaviour::SetTargetPosition(Vec3 target, Delegate<> callback) {
 void VisitorBehaviour::StopMovement() {
   _movementTarget.reset();
   _movementCallback = {};
-  SetRunning(false);
+  Character::StopMovement();
 }
 
 void VisitorBehaviour::CarryAnimal(AnimalBehaviour& animal) {
   if (IsAnimalCarrying()) return;
   _carryingAnimal = &animal;
-  _hands.Enable(*_animator);
+  EnableHands(0);
   animal.SetHolder(this);
   animal.LetGo();
   animal.Object().SetParent(&_carryingContainer->Object(), false);
@@ -138,7 +138,7 @@ void VisitorBehaviour::OnAnimalPicked(AnimalBehaviour& animal) {
 
 void VisitorBehaviour::LeaveAfter(float seconds) {
   _isSettingDown = false;
-  _hands.Disable(*_animator);
+  DisableHands(0);
   Tween::After(this, seconds, [this] { _machine->SetState(VisitorState::Leaving); });
 }
 

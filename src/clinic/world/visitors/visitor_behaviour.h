@@ -32,7 +32,9 @@ class VisitorBehaviour final : public Character, public IAnimalCarrying, public 
 
   /// Walks there, or as near as it can get, and then calls back.
   void SetTargetPosition(Vec3 target, Delegate<> callback);
-  void StopMovement();
+  void StopMovement() override;
+  void EnableHands(float seconds) { _hands.Enable(GetAnimator(), seconds); }
+  void DisableHands(float seconds) { _hands.Disable(GetAnimator(), seconds); }
   /// Plays the clip in whose course the animal leaves its hands, and stands until it has landed.
   void PlaceAnimalOnGround();
   void OnPlaceAnimation();

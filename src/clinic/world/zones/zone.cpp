@@ -103,12 +103,8 @@ void Zone::Initialise() {
     OpenContent();
     OfferNeighbours();
   }
-  if (_id != 0 && Prefs::GetInt(kUnlockKey) != 1) {
-    Lock();
-  } else {
-    Unlock();
-  }
-  shell::EnvironmentManager::Instance().OnMoneyRewardZone1().Add(this, &Zone::OnMoneyAdded);
+  SetUnlocked(_id == 0 || Prefs::GetInt(kUnlockKey) == 1);
+  shell::EnvironmentManager::Instance().OnMoneyRewardZone1().Add(this, &Zone::MoneyReward);
 }
 
 void Zone::OpenContent() {
@@ -141,18 +137,24 @@ void Zone::CreatePurchaseZone(Vec3 position) {
 void Zone::OnPurchaseCompleted() {
   if (IsAvailable()) return;
   ActivateWithAnimation();
-  ParticlesController::PlayAt(kConfetti, PlayerBehavior::GetBehavior()->GetTransform().Position());
+  ParticlesController::PlayAt(kConfetti, PlayerBehavior::GetBehavior()->Position());
   SaveController::MarkAsSaveIsRequired();
   if (_pad) _pad->Disable();
   _pad = nullptr;
   TutorialController::OnZoneOpened(*this);
 }
 
-void Zone::ActivateWithAnimation() {
+void Zone::Activate() {
+  if (IsAvailable()) return;
   _isOpened = true;
   OpenContent();
   if (auto* reveal = Get<ZoneOpenAnimation>()) reveal->OnZoneOpened();
   OfferNeighbours();
+}
+
+void Zone::ActivateWithAnimation() {
+  if (IsAvailable()) return;
+  Activate();
   NavMeshController::Bake();
 }
 
@@ -171,7 +173,6 @@ void Zone::UnlockNurse() {
 void Zone::SpawnNurse() {
   NurseBehaviour& nurse = LevelController::SpawnNurse(GetNurseSpawnPosition());
   nurse.Initialise(*this);
-  nurse.RecalculateMoveSpeed();
   _activeNurseBehaviours.emplace_back(&nurse);
 }
 

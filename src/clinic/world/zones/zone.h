@@ -48,6 +48,7 @@ class Zone final : public Purchasable {
   static void Describe(Schema<Zone>& schema);
 
   int ID() const { return _id; }
+  void SetID(int id) { _id = id; }
   /// Either may be null.
   AnimalSpawner* GetAnimalSpawner() const { return _animalSpawner; }
   MoneyStackBehaviour* MoneyStack() const { return _moneyStackBehaviour; }
@@ -60,6 +61,9 @@ class Zone final : public Purchasable {
   void Initialise();
   void CreatePurchaseZone(Vec3 position);
   void OnPurchaseCompleted() override;
+  /// Opens a closed room with its reveal; the second also makes its floor walkable at once.
+  void Activate();
+  void ActivateWithAnimation();
 
   const NurseZoneSettings& GetNurseZoneSettings() const { return _nurseZoneSettings; }
   const NurseSettings* GetNextNurseSettings() const;
@@ -71,8 +75,9 @@ class Zone final : public Purchasable {
 
   /// Sends for a visitor to take the animal home.
   void OnAnimalCured(AnimalBehaviour& animal);
-  /// Lays money on the room's stack.
+  /// Both lay money on the room's stack: what was earned here, and what a puzzle level paid.
   void OnMoneyAdded(int amount);
+  void MoneyReward(int amount) { OnMoneyAdded(amount); }
 
   // A table is free when it is open and has a free seat.
   bool HasFreeTable() const { return GetFreeTable() != nullptr; }
@@ -106,7 +111,6 @@ class Zone final : public Purchasable {
   bool IsDispenserAllowed(ItemType type) const { return GetDispenser(type) != nullptr; }
 
  private:
-  void ActivateWithAnimation();
   void OpenContent();
   void OfferNeighbours();
   void SpawnNurse();

@@ -2,6 +2,7 @@
 
 #include "clinic/progression/pages/ui_game.h"
 #include "clinic/progression/panels/rate_us.h"
+#include "clinic/world/items/item.h"
 #include "clinic/world/running_clinic.h"
 #include "platform/render/screen.h"
 #include "platform/storage/prefs.h"
@@ -17,15 +18,38 @@ TEST(ClinicPages, TapToPlayShowsTheGameAndLaterInvitesANewPlayerToThePuzzle) {
   Prefs::SetInt("MMTutorial", 1);
   player.TapWhenReady("Play");
   player.Until("Tap to play");
-  EXPECT_FALSE(Inspection::IsVisible(Named("GameCanvas/Counter")));
+  EXPECT_FALSE(Inspection::IsVisible(Named("GameCanvas/Currency Panel")));
 
   player.Tap("Tap to play");
-  EXPECT_TRUE(Inspection::IsVisible(Named("GameCanvas/Counter")));
+  EXPECT_TRUE(Inspection::IsVisible(Named("GameCanvas/Currency Panel")));
   EXPECT_TRUE(Inspection::IsVisible(Named("GameCanvas/Knob")));
   player.Wait(4.8);
   EXPECT_FALSE(Named("FirstOrderPanel").ActiveSelf());
   player.Wait(0.4);
   EXPECT_TRUE(Named("FirstOrderPanel").ActiveSelf());
+}
+
+TEST_F(ClinicTest, TheClinicAppearsThroughTheIrisAfterTheLoadingScreen) {
+  SkipTutorials();
+  player.Until("Play");
+  player.Wait(2);
+  player.Tap("Play");
+  player.Until("Tap to play");
+  player.Wait(1);
+  EXPECT_TRUE(Inspection::IsVisible(Named("FadeImage")));
+  EXPECT_GT(Named("FadeMask").GetRect().Size().x, 0);
+  player.Wait(1);
+  EXPECT_FALSE(Named("FadeImage").ActiveSelf());
+}
+
+TEST_F(RunningClinic, TheBinOffersToDropOnlyToAPlayerWhoCarriesSomething) {
+  StandAt(Named("Room1/Bin/Front"));
+  EXPECT_FALSE(Named("DropButton").ActiveSelf());
+  StandAside();
+  Vet().AddItem(ItemType::Pill);
+  StandAt(Named("Room1/Bin/Front"));
+  player.TapWhenReady("Drop", 1);
+  EXPECT_FALSE(Vet().IsCarrying());
 }
 
 TEST_F(RunningClinic, TheRateUsPageLowersTheHudWhileItIsOpen) {

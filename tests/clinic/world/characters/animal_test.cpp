@@ -12,18 +12,18 @@ using AnAnimal = QuietClinic;
 
 TEST_F(AnAnimal, IsPickedUpOnlyByAPlayerWithRoomWhoStaysUntilTheRingHasFilled) {
   AnimalBehaviour& animal = WaitingPatient();
-  const Vec3 away = Player().Position();
+  const Vec3 away = Vet().Position();
   const auto visit = [&](double seconds) {
-    Player().LevelStart(animal.Position());
-    _driver.Wait(seconds);
-    Player().LevelStart(away);
-    _driver.Wait(1);
+    Vet().LevelStart(animal.Position());
+    player.Wait(seconds);
+    Vet().LevelStart(away);
+    player.Wait(1);
   };
   const double ring = LevelController::AnimalPickUpDuration();
   visit(ring / 2);
   EXPECT_FALSE(animal.IsPicked());
 
-  while (Player().IsAnimalPickupAllowed()) Patient().PickAnimal(Player());
+  while (Vet().IsAnimalPickupAllowed()) Patient().PickAnimal(Vet());
   visit(ring * 2);
   EXPECT_FALSE(animal.IsPicked());
 
@@ -34,10 +34,10 @@ TEST_F(AnAnimal, IsPickedUpOnlyByAPlayerWithRoomWhoStaysUntilTheRingHasFilled) {
 
 TEST_F(AnAnimal, IsNotSnatchedFromATableByARingThatBeganBeforeItGotThere) {
   AnimalBehaviour& animal = WaitingPatient();
-  Player().LevelStart(animal.Position());
-  _driver.Wait(0.1);
+  Vet().LevelStart(animal.Position());
+  player.Wait(0.1);
   PutOnTable(animal);
-  _driver.Wait(3);
+  player.Wait(3);
   EXPECT_TRUE(animal.AwaitsTreatment());
 }
 
@@ -48,7 +48,7 @@ TEST_F(AnAnimal, IsCuredByItsOwnItemPaysJumpsDownAndIsTakenHome) {
     ItemType wrong;
     ItemType right;
   };
-  const Vec3 away = Player().Position();
+  const Vec3 away = Vet().Position();
   for (const Case& each :
        {Case{AnimalType::Dog, SicknessType::Dirt, ItemType::Pill, ItemType::Soap},
         Case{AnimalType::Cat_02, SicknessType::Infection, ItemType::Soap, ItemType::Injection},
@@ -57,33 +57,33 @@ TEST_F(AnAnimal, IsCuredByItsOwnItemPaysJumpsDownAndIsTakenHome) {
     AnimalBehaviour& animal = PutOnTable(Patient(each.kind, each.sickness));
     const int takings = Takings();
     for (const ItemType item : {each.wrong, each.right}) {
-      Player().AddItem(item);
-      _driver.Wait(1);
-      Player().LevelStart(Table().GetTransform().Position());
-      _driver.Wait(0.1);
-      Player().LevelStart(away);
+      Vet().AddItem(item);
+      player.Wait(1);
+      Vet().LevelStart(Table().GetTransform().Position());
+      player.Wait(0.1);
+      Vet().LevelStart(away);
       EXPECT_EQ(animal.IsCured(), item == each.right);
-      EXPECT_EQ(Player().HasItem(item), item != each.right);
+      EXPECT_EQ(Vet().HasItem(item), item != each.right);
     }
     EXPECT_EQ(Takings() - takings, animal.GetAnimal().rewardAmount);
     EXPECT_EQ(CountActive<SicknessBehaviour>() + CountActive<ItemIndicatorBehaviour>(), 0);
 
-    ASSERT_TRUE(_driver.WaitFor([&] { return animal.State() == AnimalState::Leaving; }, 2));
+    ASSERT_TRUE(player.WaitFor([&] { return animal.State() == AnimalState::Leaving; }, 2));
     EXPECT_TRUE(IsOnReachableFloor(animal));
-    EXPECT_TRUE(_driver.WaitFor([] { return CountActive<AnimalBehaviour>() == 0; }));
+    EXPECT_TRUE(player.WaitFor([] { return CountActive<AnimalBehaviour>() == 0; }));
   }
   EXPECT_EQ(Prefs::GetInt("DogCounter"), 1);
 }
 
 TEST_F(AnAnimal, WandersOnlyOnceThawedAndAfterThePlayerHasLeftIt) {
   AnimalBehaviour& animal = WaitingPatient();
-  const Vec3 away = Player().Position();
+  const Vec3 away = Vet().Position();
   const auto strollsAfterAVisit = [&] {
     const Vec3 before = animal.Position();
-    Player().LevelStart(before);
-    _driver.Wait(0.1);
-    Player().LevelStart(away);
-    return _driver.WaitFor([&] { return glm::distance(animal.Position(), before) > 1; }, 20);
+    Vet().LevelStart(before);
+    player.Wait(0.1);
+    Vet().LevelStart(away);
+    return player.WaitFor([&] { return glm::distance(animal.Position(), before) > 1; }, 20);
   };
   EXPECT_FALSE(strollsAfterAVisit());
 

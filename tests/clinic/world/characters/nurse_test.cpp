@@ -12,7 +12,7 @@ class ANurse : public QuietClinic {
  protected:
   ANurse() {
     Room().UnlockNurse();
-    Player().LevelStart(Room().GetTransform().Position() + Vec3(-60, 0, -60));
+    Vet().LevelStart(Room().GetTransform().Position() + Vec3(-60, 0, -60));
   }
   static NurseBehaviour& Nurse() { return *Room().Nurses().front(); }
 };
@@ -20,22 +20,22 @@ class ANurse : public QuietClinic {
 TEST_F(ANurse, CarriesAPatientToATableAndCuresItFromTheStock) {
   EXPECT_EQ(Nurse().Agent().Speed(), LevelController::NurseMovementSpeed());
   const AnimalBehaviour& animal = Patient();
-  ASSERT_TRUE(_driver.WaitFor([&] { return animal.IsCured(); }));
+  ASSERT_TRUE(player.WaitFor([&] { return animal.IsCured(); }));
   EXPECT_EQ(Prefs::GetInt("Soap"), Item::kDefaultStock - 1);
   EXPECT_EQ(Nurse().CarryingItemsAmount(), 0);
-  EXPECT_TRUE(_driver.WaitFor([] { return Nurse().State() == NurseState::Waiting; }));
+  EXPECT_TRUE(player.WaitFor([] { return Nurse().State() == NurseState::Waiting; }));
 }
 
 TEST_F(ANurse, GivesUpAPatientThatThePlayerReachesFirst) {
   AnimalBehaviour& animal = WaitingPatient();
-  ASSERT_TRUE(_driver.WaitFor([] { return Nurse().State() == NurseState::PickingAnimal; }));
+  ASSERT_TRUE(player.WaitFor([] { return Nurse().State() == NurseState::PickingAnimal; }));
   PutOnTable(animal);
-  ASSERT_TRUE(_driver.WaitFor([] { return Nurse().HasItem(ItemType::Soap); }));
+  ASSERT_TRUE(player.WaitFor([] { return Nurse().HasItem(ItemType::Soap); }));
   EXPECT_FALSE(Nurse().IsAnimalCarrying());
 
-  Player().AddItem(ItemType::Soap);
-  animal.CureAnimal(Player());
-  _driver.Wait(0.1);
+  Vet().AddItem(ItemType::Soap);
+  animal.CureAnimal(Vet());
+  player.Wait(0.1);
   EXPECT_EQ(Nurse().State(), NurseState::ReturnToWaiting);
   EXPECT_EQ(Nurse().CarryingItemsAmount(), 0);
   EXPECT_EQ(Takings(), animal.GetAnimal().rewardAmount);
@@ -45,12 +45,12 @@ TEST_F(ANurse, CarriesAtMostFiveWhileEveryTableIsFullAndCuresAgainOnceThereIsMed
   Room().Object().Find("Table2")->Require<TableBehaviour>().OnPurchaseCompleted();
   ItemController::GetItem(ItemType::Soap)->SetNoOfItems(0);
   for (int i = 0; i < 16; ++i) Patient();
-  _driver.Wait(600);
+  player.Wait(600);
   EXPECT_EQ(Room().TableAnimalsAmount(), 8);
   EXPECT_EQ(Nurse().CarryingAnimalsAmount(), 5);
 
   RestockMedicine();
-  EXPECT_TRUE(_driver.WaitFor([] { return CountActive<AnimalBehaviour>() == 0; }, 900));
+  EXPECT_TRUE(player.WaitFor([] { return CountActive<AnimalBehaviour>() == 0; }, 900));
 }
 
 }  // namespace

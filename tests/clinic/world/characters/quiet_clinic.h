@@ -4,33 +4,30 @@
 #include "clinic/world/level/level.h"
 #include "clinic/world/level/level_controller.h"
 #include "clinic/world/money/money_stack_behaviour.h"
-#include "clinic/world/player/player_behavior.h"
+#include "clinic/world/running_clinic.h"
 #include "clinic/world/spawner/animal_spawner.h"
 #include "clinic/world/tables/table_behaviour.h"
 #include "clinic/world/visitors/visitor_behaviour.h"
 #include "clinic/world/zones/zone.h"
-#include "drive/clinic_shortcuts.h"
 #include "platform/navigation/nav_mesh_controller.h"
 #include "platform/scene/scenes.h"
-#include "support/installation.h"
 
 namespace paws::clinic {
 
 /// The real first room with its one table, to which nobody comes unless the test sends for them.
-class QuietClinic : public testing::Test {
+class QuietClinic : public ClinicTest {
  protected:
-  QuietClinic() : _driver(_game.options) {
+  QuietClinic() {
     SkipTutorials();
-    _driver.WaitFor([] { return LevelController::CurrentLevel() != nullptr; });
+    player.WaitFor([] { return LevelController::CurrentLevel() != nullptr; });
     Spawner().StopAllRoutines();
-    EnterClinic(_driver);
-    Player().LevelStart(Room().GetNurseSpawnPosition());
+    EnterClinic(player);
+    Vet().LevelStart(Room().GetNurseSpawnPosition());
   }
 
   static Zone& Room() { return *LevelController::CurrentLevel()->Zones().front(); }
   static AnimalSpawner& Spawner() { return *Room().GetAnimalSpawner(); }
-  static PlayerBehavior& Player() { return *PlayerBehavior::GetBehavior(); }
-  static TableBehaviour& Table() { return *Room().Object().Find("Table1")->Get<TableBehaviour>(); }
+  static TableBehaviour& Table() { return Named<TableBehaviour>("Room1/Table1"); }
   static int Takings() { return Room().MoneyStack()->CollectedMoney(); }
 
   /// In the arms of a visitor at the entrance.
@@ -41,19 +38,19 @@ class QuietClinic : public testing::Test {
 
   AnimalBehaviour& WaitingPatient() {
     AnimalBehaviour& animal = Patient();
-    EXPECT_TRUE(_driver.WaitFor([&] { return animal.State() == AnimalState::Waiting; }));
+    EXPECT_TRUE(player.WaitFor([&] { return animal.State() == AnimalState::Waiting; }));
     return animal;
   }
 
   static AnimalBehaviour& PutOnTable(AnimalBehaviour& animal) {
-    animal.PickAnimal(Player());
-    Table().PlaceAnimal(Player(), true);
+    animal.PickAnimal(Vet());
+    Table().PlaceAnimal(Vet(), true);
     return animal;
   }
 
   static bool IsOnReachableFloor(const Character& character) {
     const Vec3 at = character.Position();
-    return glm::distance(NavMeshController::NearestReachable(Player().Position(), at), at) < 0.01F;
+    return glm::distance(NavMeshController::NearestReachable(Vet().Position(), at), at) < 0.01F;
   }
 
   template <class T>
@@ -64,9 +61,6 @@ class QuietClinic : public testing::Test {
     }
     return count;
   }
-
-  test::Installation _game;
-  Driver _driver;
 };
 
 }  // namespace paws::clinic

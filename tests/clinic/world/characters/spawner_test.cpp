@@ -9,21 +9,21 @@ using TheSpawner = QuietClinic;
 
 TEST_F(TheSpawner, BringsOnePatientForEachFreeTableUpToSevenAndStaysStopped) {
   Spawner().StartAutoSpawn(0);
-  _driver.Wait(30);
+  player.Wait(30);
   EXPECT_EQ(Room().WaitingAnimalsAmount(), 1);
 
   for (TableZoneBehaviour* row : Room().TableZones()) {
     if (!row->IsAvailable()) row->OnPurchaseCompleted();
-    _driver.Wait(1);
+    player.Wait(1);
     for (TableBehaviour* table : row->TableBehaviours()) table->OnPurchaseCompleted();
   }
-  _driver.Wait(60);
+  player.Wait(60);
   EXPECT_EQ(Room().WaitingAnimalsAmount(), 7);
 
   Spawner().DisableAutoSpawn();
   Spawner().StartAutoSpawn(0);
-  Room().GetFreeWaitingAnimal()->PickAnimal(Player());
-  _driver.Wait(10);
+  Room().GetFreeWaitingAnimal()->PickAnimal(Vet());
+  player.Wait(10);
   EXPECT_EQ(Room().WaitingAnimalsAmount(), 6);
 }
 
@@ -32,15 +32,15 @@ TEST_F(TheSpawner, SeatsFourFifthsAtOnceThenSendsThreeAwayAndKeepsTenComing) {
     table->OnPurchaseCompleted();
   }
   Spawner().SpawnBulkCustomers();
-  _driver.Wait(1);
+  player.Wait(1);
   EXPECT_EQ(Room().TableCustomersAmount(), 13);
-  _driver.Wait(5);
+  player.Wait(5);
   EXPECT_EQ(Room().TableCustomersAmount(), 10);
 
   int most = 0;
-  _driver.Wait(120);
+  player.Wait(120);
   for (int second = 0; second < 120; ++second) {
-    _driver.Wait(1);
+    player.Wait(1);
     most = std::max(most, Spawner().SpawnedCustomersCount());
   }
   EXPECT_EQ(most, 10);

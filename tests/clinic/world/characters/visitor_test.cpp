@@ -16,30 +16,30 @@ TEST_F(AVisitor, LeavesWheneverItsAnimalIsTakenAndNeverClaimsItBack) {
     const VisitorBehaviour& visitor =
         *Spawner().SpawnVisitorWithRandomAnimal(AnimalType::Dog, SicknessType::Dirt);
     AnimalBehaviour& animal = *visitor.HeldAnimal();
-    ASSERT_TRUE(_driver.WaitFor([&] { return isTime(visitor, animal); }));
-    animal.PickAnimal(Player());
+    ASSERT_TRUE(player.WaitFor([&] { return isTime(visitor, animal); }));
+    animal.PickAnimal(Vet());
 
-    EXPECT_TRUE(_driver.WaitFor([&] { return !visitor.Object().ActiveSelf(); }));
-    _driver.Wait(1);
+    EXPECT_TRUE(player.WaitFor([&] { return !visitor.Object().ActiveSelf(); }));
+    player.Wait(1);
     EXPECT_EQ(Spawner().SpawnedVisitorsCount(), 0);
     EXPECT_EQ(animal.State(), AnimalState::Picked);
-    EXPECT_TRUE(animal.Object().IsWithin(Player().Object()));
+    EXPECT_TRUE(animal.Object().IsWithin(Vet().Object()));
   }
 }
 
 TEST_F(AVisitor, WaitsForAPlayerInItsWayAndThenSetsTheAnimalDownAndLeaves) {
-  while (Player().IsAnimalPickupAllowed()) Patient().PickAnimal(Player());
+  while (Vet().IsAnimalPickupAllowed()) Patient().PickAnimal(Vet());
   const VisitorBehaviour& visitor =
       *Spawner().SpawnVisitorWithRandomAnimal(AnimalType::Dog, SicknessType::Dirt);
   const AnimalBehaviour& animal = *visitor.HeldAnimal();
-  const Vec3 away = Player().Position();
-  _driver.Wait(1);
-  Player().LevelStart(visitor.Position());
-  _driver.Wait(10);
-  EXPECT_LT(glm::distance(visitor.Position(), Player().Position()), 1);
+  const Vec3 away = Vet().Position();
+  player.Wait(1);
+  Vet().LevelStart(visitor.Position());
+  player.Wait(10);
+  EXPECT_LT(glm::distance(visitor.Position(), Vet().Position()), 1);
 
-  Player().LevelStart(away);
-  EXPECT_TRUE(_driver.WaitFor([&] { return !visitor.Object().ActiveSelf(); }));
+  Vet().LevelStart(away);
+  EXPECT_TRUE(player.WaitFor([&] { return !visitor.Object().ActiveSelf(); }));
   EXPECT_EQ(animal.State(), AnimalState::Waiting);
   EXPECT_TRUE(IsOnReachableFloor(animal));
 }
@@ -50,7 +50,7 @@ TEST_F(AVisitor, SetsDownOnTheFloorWhenItsPlaceIsInsideATable) {
   visitor.SetPlacePosition(Table().GetTransform().Position());
   animal.PickAnimal(visitor);
   visitor.StartDelivering();
-  ASSERT_TRUE(_driver.WaitFor([&] { return animal.State() == AnimalState::Waiting; }));
+  ASSERT_TRUE(player.WaitFor([&] { return animal.State() == AnimalState::Waiting; }));
   EXPECT_TRUE(IsOnReachableFloor(animal));
 }
 
@@ -58,13 +58,13 @@ TEST_F(AVisitor, DoesNotTurnBackInALaterLifeWhenTheAnimalThatItSetDownIsTaken) {
   const VisitorBehaviour& visitor =
       *Spawner().SpawnVisitorWithRandomAnimal(AnimalType::Dog, SicknessType::Dirt);
   AnimalBehaviour& first = *visitor.HeldAnimal();
-  ASSERT_TRUE(_driver.WaitFor([&] { return !visitor.Object().ActiveSelf(); }));
+  ASSERT_TRUE(player.WaitFor([&] { return !visitor.Object().ActiveSelf(); }));
   AnimalBehaviour& second = WaitingPatient();
-  while (visitor.Object().ActiveSelf()) _driver.Step();
+  while (visitor.Object().ActiveSelf()) player.Step();
   while (!visitor.Object().ActiveSelf()) Spawner().SpawnVisitor().TakeAnimal(second);
 
-  first.PickAnimal(Player());
-  _driver.Wait(0.5);
+  first.PickAnimal(Vet());
+  player.Wait(0.5);
   EXPECT_EQ(visitor.State(), VisitorState::PickingAnimal);
 }
 

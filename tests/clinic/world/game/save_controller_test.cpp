@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "clinic/progression/upgrades/upgrades_controller.h"
+#include "clinic/world/game/game_controller.h"
 #include "clinic/world/level/level_controller.h"
 #include "clinic/world/running_clinic.h"
 #include "clinic/world/tables/table_behaviour.h"
@@ -98,6 +99,21 @@ TEST_F(ClinicSave, TheAutosaveWritesOnlyWhatIsMarkedAndRetriesAFailure) {
   test::RunSeconds(30);
   EXPECT_EQ(StoredPoints(), 2);
   EXPECT_FALSE(SaveController::IsSaveRequired());
+}
+
+TEST_F(ClinicSave, RemovingItAlsoClearsTheKeys) {
+  Store({});
+  Prefs::SetInt("Soap", 3);
+  GameController::RemoveSave();
+  EXPECT_EQ(Files::Read(data / "save"), std::nullopt);
+  EXPECT_FALSE(Prefs::HasKey("Soap"));
+}
+
+TEST_F(RunningClinic, ItsSaveCannotBeRemovedWhileItRuns) {
+  SaveController::ForceSave();
+  GameController::RemoveSave();
+  EXPECT_TRUE(std::filesystem::exists(game.DataPath() / "save"));
+  EXPECT_TRUE(Prefs::HasKey("Tutorial"));
 }
 
 TEST(ClinicRestart, AQuitBeforeTheLevelExistsKeepsItsRecordAndALostKeyIsRestored) {

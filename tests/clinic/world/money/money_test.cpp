@@ -31,7 +31,7 @@ TEST_F(ClinicMoney, TheBalanceSaturatesAndTheCounterFollowsEachRedraw) {
   EXPECT_EQ(counter.GetText(), "0");
   CurrenciesController::Substract(CurrencyType::Money, 250);
   EXPECT_EQ(counter.GetText(), "1.25K");
-  EXPECT_EQ(Named("Counters/Counter").GetRect().Size(), Vec2(272, 115));
+  EXPECT_EQ(Named("Counters/Currency Panel").GetRect().Size(), Vec2(272, 115));
 
   CurrenciesController::Add(CurrencyType::Money, INT_MAX);
   EXPECT_EQ(Money(), INT_MAX);
@@ -56,6 +56,12 @@ TEST_F(ClinicMoney, AStackShowsABillForEveryFiveAndPaysInFullOnceTheyHaveAppeare
   EXPECT_EQ(Money(), 1019);
   EXPECT_EQ(stack.ShownBills(), 0);
   player.Until("+1019", 1);
+}
+
+TEST_F(ClinicMoney, ASavedCurrencyThatNoLongerExistsIsPassedOver) {
+  const SavedRecord record(CurrenciesSave{{{CurrencyType{7}, 1}, {CurrencyType::Money, 25}}});
+  Named<CurrenciesController>("Controllers").Load(&record);
+  EXPECT_EQ(Money(), 25);
 }
 
 TEST_F(ClinicMoney, ThePuzzlePaysEveryOpenRoom) {

@@ -1,13 +1,16 @@
 #include "clinic/world/zones/zone.h"
 
 #include "clinic/progression/upgrades/upgrades_controller.h"
+#include "clinic/world/customers/customer_behaviour.h"
 #include "clinic/world/game/game_controller.h"
+#include "clinic/world/level/level.h"
 #include "clinic/world/level/level_controller.h"
 #include "clinic/world/nurses/nurse_behaviour.h"
 #include "clinic/world/running_clinic.h"
 #include "clinic/world/zones/doors.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/render/world/model_renderer.h"
+#include "shell/scenes/environment_manager.h"
 
 namespace paws::clinic {
 namespace {
@@ -31,6 +34,31 @@ TEST_F(Rooms, AClosedRoomKeepsThePlayerOutUntilItIsRevealed) {
   EXPECT_TRUE(Named<PhysicsDoorBehaviour>("Room2/SideDoor").IsActive());
   player.Stick({1, 0}, 1);
   EXPECT_GT(Vet().GetTransform().Position().x, door.x + 4);
+}
+
+TEST_F(Rooms, TheFirstCustomersOfANewRoomTakeTheirSeatsFromWithinIt) {
+  const float wall = Named("Room2/SideDoor").GetTransform().Position().x;
+  Zone& room = Named<Zone>("Room2");
+  room.OnPurchaseCompleted();
+  ASSERT_TRUE(player.WaitFor([&] { return room.TableCustomersAmount() > 0; }, 1));
+  int hopping = 0;
+  for (const auto* customer : LevelController::PoolHome().GetAllInChildren<CustomerBehaviour>()) {
+    if (!customer->Object().ActiveSelf() || &customer->GetZone() != &room) continue;
+    EXPECT_GT(customer->Position().x, wall);
+    ++hopping;
+  }
+  EXPECT_GT(hopping, 0);
+}
+
+TEST_F(Rooms, OneThatIsGoneNoLongerListensForThePuzzlesMoney) {
+  const auto& reward = shell::EnvironmentManager::Instance().OnMoneyRewardZone1();
+  const int listeners = reward.Count();
+  SceneObject& room = test::Build(R"({"Zone": {"nurseIdlePoint": "."}})");
+  room.Require<Zone>().Initialise();
+  EXPECT_EQ(reward.Count(), listeners + 1);
+  room.Destroy();
+  player.Step();
+  EXPECT_EQ(reward.Count(), listeners);
 }
 
 TEST_F(Rooms, NursesHaveTheSpeedThatWasBoughtWheneverTheyAreHired) {
@@ -59,6 +87,17 @@ TEST_F(Rooms, UnloadingTakesEveryCharacterAndPadBack) {
   for (const SceneObject* pooled : LevelController::PoolHome().Children()) {
     EXPECT_FALSE(pooled->ActiveSelf()) << pooled->Path();
   }
+}
+
+TEST(ALevel, NumbersTheZonesBelowItInTheirOrder) {
+  auto& level = test::Build(R"({"Level": {"spawnPoint": "."}, "active": false, "children": [
+    {"name": "West", "Zone": {"id": 7, "nurseIdlePoint": "."}},
+    {"children": [{"name": "East", "Zone": {"nurseIdlePoint": "."}}]}]})")
+                    .Require<Level>();
+  level.PickZones();
+  ASSERT_EQ(level.Zones().size(), 2U);
+  EXPECT_EQ(level.Zones().front()->ID(), 0);
+  EXPECT_EQ(level.Object().Find("East")->Require<Zone>().ID(), 1);
 }
 
 TEST(SwingDoor, StaysOpenUntilTheLastOccupantLeavesAndIgnoresStrangers) {
