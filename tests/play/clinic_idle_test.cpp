@@ -1,28 +1,43 @@
+#include <algorithm>
 #include <map>
 
 #include "clinic/progression/tutorial/tutorial_controller.h"
 #include "clinic/world/animals/animal_behaviour.h"
 #include "clinic/world/customers/customer_behaviour.h"
+#include "clinic/world/items/item_indicator_behaviour.h"
 #include "clinic/world/level/level.h"
 #include "clinic/world/level/level_controller.h"
 #include "clinic/world/nurses/nurse_behaviour.h"
 #include "clinic/world/running_clinic.h"
+#include "clinic/world/sicknesses/sickness_behaviour.h"
 #include "clinic/world/spawner/animal_spawner.h"
 #include "clinic/world/visitors/visitor_behaviour.h"
 #include "clinic/world/zones/zone.h"
 #include "platform/core/time.h"
 #include "platform/scene/scenes.h"
+#include "support/census.h"
 
 namespace paws::clinic {
 namespace {
+
+using test::CountActive;
+using test::EveryOne;
 
 constexpr double kMinute = 60;
 constexpr int kRounds = test::kIsSanitized ? 1 : 10;
 constexpr double kGlanceInterval = 5;
 
+/// All but the patients with their looks and bubbles. Nurses toss a coin between fetching and
+/// curing, so the number of those on the tables drifts for hours, anywhere between none and full
+/// tables.
 int CountObjects(const std::vector<SceneObject*>& objects) {
   int count = 0;
-  for (const SceneObject* object : objects) count += 1 + CountObjects(object->Children());
+  for (const SceneObject* object : objects) {
+    const bool isOfAPatient = object->Get<AnimalBehaviour>() != nullptr ||
+                              object->Get<SicknessBehaviour>() != nullptr ||
+                              object->Get<ItemIndicatorBehaviour>() != nullptr;
+    if (!isOfAPatient) count += 1 + CountObjects(object->Children());
+  }
   return count;
 }
 
@@ -46,6 +61,7 @@ class IdleClinic : public RunningClinic {
     for (double left = seconds; left > 0 && !HasFailure(); left -= kGlanceInterval) {
       player.Wait(kGlanceInterval);
       LookForTheStuck();
+      _mostPatients = std::max(_mostPatients, CountActive<AnimalBehaviour>());
     }
   }
 
@@ -60,22 +76,14 @@ class IdleClinic : public RunningClinic {
         EXPECT_GT(_cures[zone->ID()], 20) << "room " << zone->ID() << ", round " << round;
       }
       objects.push_back(CountObjects(Scenes::Roots()));
-      {  // CENSUS
-        std::map<std::string, std::array<int, 3>> census;
-        const auto walk = [&](auto& self, const SceneObject* o) -> void {
-          std::string kind = o->Get<AnimalBehaviour>() ? "animal" : o->Get<Character>() ? o->Name() : o->Name().ends_with("Look") ? "look" : o->Parent() == nullptr ? "root " + o->Name() : o->Parent()->Name() == "Items" || o->Parent()->Name() == "Effects" || o->Parent()->Name() == "World" || o->Parent()->Name() == "MoneyStack" ? o->Name() : "";
-          if (!kind.empty()) { census[kind][0]++; census[kind][1] += o->ActiveSelf(); census[kind][2] += 1 + CountObjects(o->Children()); }
-          for (auto* c : o->Children()) self(self, c);
-        };
-        for (auto* r : Scenes::Roots()) walk(walk, r);
-        fmt::print("TOTAL {}:", objects.back());
-        for (auto& [k, v] : census) if (v[2] > 40) fmt::print(" {}={}/{}({})", k, v[1], v[0], v[2]);
-        for (const Zone* zone : LevelController::CurrentLevel()->Zones()) fmt::print(" T{}", zone->TableAnimalsAmount());
-        fmt::print("\n"); fflush(stdout);
-      }  // CENSUS
     }
     ASSERT_EQ(objects.size(), kRounds);
     EXPECT_LT(objects.back(), objects[(kRounds - 1) / 2] * 1.1) << testing::PrintToString(objects);
+
+    // Each kind has a pool of its own, and they do not all peak at once.
+    EXPECT_LT(EveryOne<AnimalBehaviour>().size(), 2U * _mostPatients);
+    EXPECT_LT(EveryOne<SicknessBehaviour>().size(), 2U * _mostPatients);
+    EXPECT_LT(EveryOne<ItemIndicatorBehaviour>().size(), 2U * _mostPatients);
   }
 
  private:
@@ -86,8 +94,8 @@ class IdleClinic : public RunningClinic {
 
   void LookForTheStuck() {
     std::map<const Character*, Sighting> now;
-    const auto look = [&]<class Kind>(const SceneObject& root, double patience) {
-      for (const Kind* character : root.GetAllInChildren<Kind>()) {
+    const auto look = [&]<class Kind>(double patience) {
+      for (const Kind* character : EveryOne<Kind>()) {
         if (!character->Object().ActiveInHierarchy() || IsQueueing(*character)) continue;
         Sighting sighting{static_cast<int>(character->State()), Time::Now()};
         const auto before = _sightings.find(character);
@@ -100,16 +108,15 @@ class IdleClinic : public RunningClinic {
         now[character] = sighting;
       }
     };
-    for (const SceneObject* root : Scenes::Roots()) {
-      look.operator()<NurseBehaviour>(*root, kMinute);
-      look.operator()<VisitorBehaviour>(*root, kMinute);
-      look.operator()<CustomerBehaviour>(*root, 2 * kMinute);
-      look.operator()<AnimalBehaviour>(*root, 2 * kMinute);
-    }
+    look.operator()<NurseBehaviour>(kMinute);
+    look.operator()<VisitorBehaviour>(kMinute);
+    look.operator()<CustomerBehaviour>(2 * kMinute);
+    look.operator()<AnimalBehaviour>(2 * kMinute);
     _sightings = std::move(now);
   }
 
   std::map<int, int> _cures;
+  int _mostPatients = 0;
   std::map<const Character*, Sighting> _sightings;
 };
 

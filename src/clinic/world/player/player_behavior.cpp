@@ -44,6 +44,12 @@ int RoomOf(const Collider& volume) {
   return volume.HasTag("Room_2") ? 2 : 0;
 }
 
+/// Writes the store now, with every room's count of purchases in it, even one of 0.
+void SaveValue() {
+  for (const std::string_view key : CounterKeys::kTablesBought) Prefs::AddInt(key, 0);
+  Prefs::Save();
+}
+
 }  // namespace
 
 void PlayerBehavior::Describe(Schema<PlayerBehavior>& schema) {
@@ -206,10 +212,8 @@ void PlayerBehavior::ProcessPurchase(IPurchaseObject& target) {
 }
 
 void PlayerBehavior::CountPurchase() const {
-  for (int room = 0; room < std::ssize(CounterKeys::kTablesBought); ++room) {
-    Prefs::AddInt(CounterKeys::kTablesBought[room], room == _room ? 1 : 0);
-  }
-  Prefs::Save();
+  Prefs::AddInt(CounterKeys::kTablesBought.at(_room), 1);
+  SaveValue();
 }
 
 void PlayerBehavior::ResetPurchaseObject(const IPurchaseObject& target) {

@@ -10,9 +10,11 @@
 #include "clinic/world/visitors/visitor_behaviour.h"
 #include "clinic/world/zones/zone.h"
 #include "platform/navigation/nav_mesh_controller.h"
-#include "platform/scene/scenes.h"
+#include "support/census.h"
 
 namespace paws::clinic {
+
+using test::CountActive;
 
 /// The real first room with its one table, to which nobody comes unless the test sends for them.
 class QuietClinic : public ClinicTest {
@@ -51,15 +53,6 @@ class QuietClinic : public ClinicTest {
   static bool IsOnReachableFloor(const Character& character) {
     const Vec3 at = character.Position();
     return glm::distance(NavMeshController::NearestReachable(Vet().Position(), at), at) < 0.01F;
-  }
-
-  template <class T>
-  static int CountActive() {
-    int count = 0;
-    for (const SceneObject* root : Scenes::Roots()) {
-      for (const T* each : root->GetAllInChildren<T>()) count += each->Object().ActiveInHierarchy();
-    }
-    return count;
   }
 };
 
