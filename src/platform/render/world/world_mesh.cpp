@@ -11,7 +11,7 @@ namespace paws {
 namespace {
 
 /// How far a mesh may stray from its shape on the screen.
-constexpr float kTolerancePixels = 0.7F;
+constexpr float kTolerancePixels = 0.85F;
 /// A limb that has shrunk to less volume than this share of its own is not drawn.
 constexpr float kLeastVolume = 1e-6F;
 /// An outline lies this far behind its model, so that it shows only round the silhouette.
