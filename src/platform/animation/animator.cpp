@@ -229,10 +229,6 @@ Animator::~Animator() = default;
 
 void Animator::SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
 
-bool Animator::GetBool(std::string_view name) const {
-  return GetPlayer().Value(Hash(name), name) != 0;
-}
-
 void Animator::SetFloat(std::string_view name, float value) {
   GetPlayer().Value(Hash(name), name) = value;
 }

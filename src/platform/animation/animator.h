@@ -58,7 +58,6 @@ class Animator final : public Component {
   ~Animator() override;
 
   void SetBool(std::string_view name, bool value);
-  bool GetBool(std::string_view name) const;
   void SetFloat(std::string_view name, float value);
   /// Stays set until a transition takes it.
   void SetTrigger(std::string_view name) { SetTrigger(Hash(name)); }
@@ -74,7 +73,6 @@ class Animator final : public Component {
   int LayerIndex(std::string_view name) const;
   float LayerWeight(int layer) const;
   void SetLayerWeight(int layer, float weight);
-  void SetSpeed(float speed) { _speed = speed; }
 
   /// Raised with the name of each clip event that is passed.
   Event<std::string_view> onClipEvent;

@@ -20,8 +20,6 @@ class Content;
 class SceneEvent : public Event<> {
  public:
   void Raise() const;
-  /// Whether a raise would call anything.
-  bool HasListeners() const { return !_bindings.empty() || Count() > 0; }
 
  private:
   friend void Read(const Content& content, SceneEvent& event);

@@ -8,6 +8,9 @@
 #include <SDL.h>
 #include <fmt/format.h>
 #include <malloc.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "platform/host/frame_pacer.h"
 #include "platform/host/process.h"
@@ -53,6 +56,14 @@ void KeepFreedMemory() {
   mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
 #endif
 }
+
+/// The graphics driver and D-Bus never free some of what they take as they start. While one of
+/// these lives, a sanitized build does not count that against the game.
+struct LibraryLeaksIgnored {
+#ifdef __SANITIZE_ADDRESS__
+  __lsan::ScopedDisabler disabler;
+#endif
+};
 
 class Video {
  public:
@@ -117,6 +128,7 @@ Display::Display(Display&& other) noexcept = default;
 Display::~Display() = default;
 
 Display Display::OpenWindow(const char* title, std::optional<glm::ivec2> size) {
+  [[maybe_unused]] const LibraryLeaksIgnored ignored{};
   auto parts = std::make_unique<Parts>(DesktopDrivers(), title, size,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_Window* window = parts->window.get();
@@ -132,6 +144,7 @@ Display Display::OpenWindow(const char* title, std::optional<glm::ivec2> size) {
 }
 
 Display Display::OpenOffscreen(glm::ivec2 size) {
+  [[maybe_unused]] const LibraryLeaksIgnored ignored{};
   Screen::SetWindowSize(size);
   return Display(std::make_unique<Parts>("offscreen", "", size, 0));
 }

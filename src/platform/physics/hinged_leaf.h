@@ -11,7 +11,6 @@ class HingedLeaf final : public Component {
   static void Describe(Schema<HingedLeaf>& schema);
 
   /// A kinematic leaf stays as it is, whatever pushes it.
-  bool IsKinematic() const { return _isKinematic; }
   void SetKinematic(bool kinematic) { _isKinematic = kinematic; }
 
  private:

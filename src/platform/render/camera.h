@@ -23,8 +23,6 @@ class Camera final : public Component {
 
   bool IsOrthographic() const { return _orthographic; }
   bool IsOverlay() const { return _overlay; }
-  /// Half the height that an orthographic camera sees, in world units.
-  float OrthographicSize() const { return _orthographicSize; }
   /// Vertical, in degrees.
   float FieldOfView() const { return _fieldOfView; }
   void SetFieldOfView(float degrees) { _fieldOfView = degrees; }

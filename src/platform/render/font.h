@@ -10,8 +10,6 @@ class Font {
  public:
   /// How far the pen moves over one line of UTF-8.
   static float Width(std::string_view line, float size);
-  /// From the top of a line down to its baseline.
-  static float Ascent(float size) { return size; }
   /// From one baseline to the next.
   static float LineHeight(float size) { return size * 1.25F; }
   /// The height of a capital letter, for centring by eye.

@@ -74,7 +74,6 @@ class RectTransform final : public Transform {
  public:
   using Transform::Transform;
 
-  Vec2 AnchorMin() const { return _anchorMin; }
   Vec2 AnchorMax() const { return _anchorMax; }
   void SetAnchors(Vec2 min, Vec2 max);
   Vec2 Pivot() const { return _pivot; }

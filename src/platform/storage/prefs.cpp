@@ -153,9 +153,9 @@ void Prefs::Open(const std::filesystem::path& file) {
   store = {};
   store.file = file;
   MainLoop::At(Stage::Layout).Add(&store, [] {
-    if (store.unsavedFor && (*store.unsavedFor += Time::RealDelta()) >= kWriteDelay) {
-      WriteInBackground();
-    }
+    if (!store.unsavedFor) return;
+    *store.unsavedFor += Time::RealDelta();
+    if (*store.unsavedFor >= kWriteDelay) WriteInBackground();
   });
   MainLoop::At(Stage::Quit).Add(&store, [] { Save(); });
   try {

@@ -22,10 +22,8 @@ class Image final : public Graphic {
   /// The part that is drawn, from 0 to 1.
   float FillAmount() const { return _fillAmount; }
   void SetFillAmount(float amount) { _fillAmount = glm::clamp(amount, 0.0F, 1.0F); }
-  void SetFillMethod(FillMethod method) { _fillMethod = method; }
 
   /// Divides the size of a nine-sliced border: 2 halves the corners.
-  float PixelsPerUnitMultiplier() const { return _pixelsPerUnitMultiplier; }
   void SetPixelsPerUnitMultiplier(float multiplier) { _pixelsPerUnitMultiplier = multiplier; }
 
   void Draw(DrawList& list, float alpha) override;

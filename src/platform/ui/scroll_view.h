@@ -11,7 +11,6 @@ class ScrollView final : public Component, public DragHandler {
  public:
   static void Describe(Schema<ScrollView>& schema);
 
-  RectTransform& GetContent() const { return *_content; }
   /// How far it is scrolled from the start, in reference units.
   float Offset() const;
   float MaxOffset() const;

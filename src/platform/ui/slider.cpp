@@ -19,10 +19,8 @@ void Slider::Describe(Schema<Slider>& schema) {
 }
 
 void Slider::SetValue(float value) {
-  value = std::clamp(value, _minValue, _maxValue);
-  const bool changed = std::exchange(_value, value) != value;
+  _value = std::clamp(value, _minValue, _maxValue);
   Show();
-  if (changed) _onValueChanged.Raise(value);
 }
 
 void Slider::SetRange(float min, float max) {

@@ -14,10 +14,8 @@ class Slider final : public Component, public PointerHandler, public DragHandler
   float Value() const { return _value; }
   /// Held within the range.
   void SetValue(float value);
-  float MinValue() const { return _minValue; }
   float MaxValue() const { return _maxValue; }
   void SetRange(float min, float max);
-  Event<float>& OnValueChanged() { return _onValueChanged; }
 
   bool AcceptsTaps() const override;
   bool WantsPointer() const override { return _interactable; }
@@ -33,7 +31,6 @@ class Slider final : public Component, public PointerHandler, public DragHandler
   float _maxValue = 1;
   bool _interactable = false;
   Ref<RectTransform> _fill;
-  Event<float> _onValueChanged;
 };
 
 }  // namespace paws

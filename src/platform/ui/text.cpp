@@ -45,11 +45,6 @@ void Text::SetText(std::string text) {
   _typesetFor.reset();
 }
 
-void Text::SetFontSize(float size) {
-  _size = size;
-  _typesetFor.reset();
-}
-
 const Text::Block& Text::Typeset() const {
   Vec2 room = GetRect().Size();
   // A side that follows the words, or that was given no length, sets no limit.
@@ -101,7 +96,8 @@ void Text::Draw(DrawList& list, float alpha) {
     float y = firstBaseline - drop;
     for (const Line& line : block.lines) {
       const float x = rect.min.x + (rect.Size().x - line.width) * _align.point.x;
-      list.AddText(line.text, {x, y}, {block.fontSize, fill, _outline * shrink, outline, drop != 0});
+      list.AddText(line.text, {x, y},
+                   {block.fontSize, fill, _outline * shrink, outline, drop != 0});
       y -= Font::LineHeight(block.fontSize) * _lineSpacing;
     }
   };

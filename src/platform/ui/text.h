@@ -35,8 +35,6 @@ class Text final : public Graphic, private Arranged {
   const std::string& GetText() const { return _text; }
   void SetText(std::string text);
   void SetNumber(int64_t number) { SetText(std::to_string(number)); }
-  float FontSize() const { return _size; }
-  void SetFontSize(float size);
 
   const Block& Typeset() const;
   void Draw(DrawList& list, float alpha) override;

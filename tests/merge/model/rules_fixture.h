@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -52,14 +53,17 @@ class RulesFixture : public testing::Test {
 
   /// Counts the firings of a message.
   template <class T>
-  void CountIn(int& count) {
+  const int& CountOf() {
+    int& count = _counts.emplace_back();
     Bus().AddListener<T>(this, [&count] { ++count; });
+    return count;
   }
 
   test::TemporaryDataDirectory data;
   test::LogCapture log;
 
  private:
+  std::deque<int> _counts;  // outlive the test's body, as messages are still fired at its end
   Ref<SceneObject> _scene;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/render/sprite.h"
 
+#include <span>
+
 #include "platform/content/content.h"
 #include "platform/content/resources.h"
 #include "platform/render/font.h"
@@ -10,11 +12,14 @@
 namespace paws {
 namespace {
 
-Sprite Parse(std::string_view name) { return Content::Parse(fmt::format("\"{}\"", name), "Toys.json").As<Sprite>(); }
+Sprite Parse(std::string_view name) {
+  return Content::Parse(fmt::format("\"{}\"", name), "Toys.json").As<Sprite>();
+}
 
 TEST(Sprite, IsADrawingOrOneEmoji) {
   EXPECT_EQ(Parse("Test/Framed").Size(), Vec2(60, 40));
-  for (const char* emoji : {"🌱", "⚙️", "👩🏽‍⚕️", "🇫🇷", "1️⃣"}) EXPECT_EQ(Parse(emoji).Size(), Vec2(128)) << emoji;
+  for (const char* emoji : {"🌱", "⚙️", "👩🏽‍⚕️", "🇫🇷", "1️⃣"})
+    EXPECT_EQ(Parse(emoji).Size(), Vec2(128)) << emoji;
   EXPECT_FALSE(Parse(""));
 
   for (const auto& [name, says] : {std::pair{"Test/Absent", "Sprites/Test/Absent.svg"},
@@ -23,7 +28,8 @@ TEST(Sprite, IsADrawingOrOneEmoji) {
                                    {"Test/Sizeless", "a width and a height"},
                                    {"Test/WideBorder", "data-border"}}) {
     EXPECT_THAT([name = name] { Parse(name); },
-                testing::ThrowsMessage<ContentError>(testing::AllOf(testing::HasSubstr("Toys.json"), testing::HasSubstr(says))));
+                testing::ThrowsMessage<ContentError>(
+                    testing::AllOf(testing::HasSubstr("Toys.json"), testing::HasSubstr(says))));
   }
 }
 
@@ -47,12 +53,14 @@ TEST(Atlas, KeepsRegionsApartAndStartsAfreshOnceOldSizesPileUp) {
   Atlas atlas;
   const Picture& picture = Picture::Named("Test/Framed");
   std::vector<AtlasRegion> regions;
-  for (const int pixels : {30, 2000, 31, 1900, 400, 1800, 1700, 390, 5000}) regions.push_back(atlas.Find(picture, pixels));
+  for (const int pixels : {30, 2000, 31, 1900, 400, 1800, 1700, 390, 5000})
+    regions.push_back(atlas.Find(picture, pixels));
   for (const AtlasRegion& a : regions) {
     EXPECT_LE(std::max(a.corner.x + a.size.x, a.corner.y + a.size.y), Atlas::kPageSize);
     EXPECT_EQ(std::ranges::count_if(regions,
                                     [&](const AtlasRegion& b) {
-                                      return a.page == b.page && glm::all(glm::lessThan(a.corner, b.corner + b.size)) &&
+                                      return a.page == b.page &&
+                                             glm::all(glm::lessThan(a.corner, b.corner + b.size)) &&
                                              glm::all(glm::lessThan(b.corner, a.corner + a.size));
                                     }),
               1);

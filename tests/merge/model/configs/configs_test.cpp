@@ -47,7 +47,7 @@ TEST(PuzzleConfigs, RefuseValuesThatWouldBreakTheRules) {
 
 TEST(PuzzleConfigs, AnElementWithoutAnIdGetsOneGuid) {
   const ElementConfig element;
-  const std::string id = element.Id();
+  const std::string id = element.Id();  // NOLINT(performance-*): a copy, to see that it stays
   EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
   EXPECT_EQ(element.Id(), id);
 }

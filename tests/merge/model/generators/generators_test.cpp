@@ -70,8 +70,7 @@ TEST_F(Generators, AFiniteOneEndsWithItsTenthDrop) {
 
 TEST_F(Generators, TimeSkipsShortenOrPassTheRunningPeriod) {
   Put("Pot", kFirst);
-  int checks = 0;
-  CountIn<CheckGeneratorMessage>(checks);
+  const int& checks = CountOf<CheckGeneratorMessage>();
   MainLoop::Step(20);
   Bus().Fire(SkipTimeMessage{.seconds = 15});
   EXPECT_EQ(State(), "0 ready, 0 held, 35 s old, 25 s left, batch in 145 s");
@@ -84,8 +83,7 @@ TEST_F(Generators, TimeSkipsShortenOrPassTheRunningPeriod) {
 
 TEST_F(Generators, AFrameAddsOneChargeHoweverLongItIs) {
   Put("Pot", kFirst);
-  int restored = 0;
-  CountIn<GeneratorRestoredMessage>(restored);
+  const int& restored = CountOf<GeneratorRestoredMessage>();
   MainLoop::Step(130);
   EXPECT_EQ(First().generatorParameters->chargedCount, 1);
   EXPECT_EQ(restored, 0);
@@ -121,8 +119,7 @@ TEST_F(Generators, OneOpensAtATimeAlsoWhileAway) {
   EXPECT_FALSE(First().generatorOpenParameters);
 
   const auto second = Field().ElementAt({0, 1});
-  int opened = 0;
-  CountIn<GeneratorOpenedMessage>(opened);
+  const int& opened = CountOf<GeneratorOpenedMessage>();
   Act(second, Open);
   Bus().Fire(SkipTimeMessage{.seconds = 290});
   MainLoop::Step(9);

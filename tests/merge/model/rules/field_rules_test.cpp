@@ -27,8 +27,7 @@ class FieldRulesTest : public RulesFixture {
 };
 
 TEST_F(FieldRulesTest, ADropMergesMovesSwapsOrReturns) {
-  int returns = 0;
-  CountIn<ResetPositionMessage>(returns);
+  const int& returns = CountOf<ResetPositionMessage>();
   const struct {
     const char *dragged, *target;
     bool isLocked;
@@ -64,8 +63,7 @@ TEST_F(FieldRulesTest, MergedGeneratorsPoolTheirChargesAndAreDiscovered) {
 }
 
 TEST_F(FieldRulesTest, ASelectedGeneratorDropsForOneEnergyUntilItIsEmpty) {
-  int refusals = 0;
-  CountIn<GeneratorBusyMessage>(refusals);
+  const int& refusals = CountOf<GeneratorBusyMessage>();
   Put("Well", kFirst);
   Tap(kFirst);
   EXPECT_EQ(Count("Seed"), 0);
@@ -94,8 +92,7 @@ TEST_F(FieldRulesTest, AClosedChestDropsOnlyOnceOpenedAndThenLeaves) {
 }
 
 TEST_F(FieldRulesTest, ARefusedDropCostsNothing) {
-  int fullFields = 0;
-  CountIn<FieldFullMessage>(fullFields);
+  const int& fullFields = CountOf<FieldFullMessage>();
   const auto well = Put("Well", kFirst);
   Put("Dud", kSecond);
   Tap(kSecond, 2);
