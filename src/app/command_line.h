@@ -22,14 +22,20 @@ class CommandLine {
  public:
   static constexpr int kExitUsage = 2;
 
-  CommandLine(const std::string& program, const std::string& description) : _parser(description, program) {
+  CommandLine(const std::string& program, const std::string& description)
+      : _parser(description, program) {
     _parser.set_version_flag("--version", fmt::format("Paws & Pairs {}", Version()));
-    _parser.add_option("--data-dir", _run.dataDirectory, "Where progress is kept (default: $XDG_DATA_HOME/paws)")
+    _parser
+        .add_option("--data-dir", _run.dataDirectory,
+                    "Where progress is kept (default: $XDG_DATA_HOME/paws)")
         ->type_name("DIR");
-    _parser.add_option("--assets", _assets, "Where the game's content is (default: with the program)")->type_name("DIR");
+    _parser
+        .add_option("--assets", _assets, "Where the game's content is (default: with the program)")
+        ->type_name("DIR");
     _parser
         .add_option_function<std::string>(
-            "--size", [this](const std::string& text) { _size = ParseSize(text); }, "The window's size (default: 540x960)")
+            "--size", [this](const std::string& text) { _size = ParseSize(text); },
+            "The window's size (default: 540x960)")
         ->type_name("WxH");
     _parser.add_flag("--skip-splash", _run.skipSplash, "Start without the splash screen's waits");
   }
@@ -69,7 +75,8 @@ class CommandLine {
     stream >> size.x >> cross >> size.y;
     if (!stream || !stream.eof() || cross != 'x' || size != glm::clamp(size, kSmallest, kLargest)) {
       throw CLI::ValidationError(
-          "--size", fmt::format("expected WIDTHxHEIGHT, each from {} to {}, found \"{}\"", kSmallest, kLargest, text));
+          "--size", fmt::format("expected WIDTHxHEIGHT, each from {} to {}, found \"{}\"",
+                                kSmallest, kLargest, text));
     }
     return size;
   }

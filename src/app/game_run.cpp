@@ -27,7 +27,8 @@ std::filesystem::path OwnAssets() {
 void UseAssets(const std::filesystem::path& folder) {
   const std::filesystem::path assets = folder.empty() ? OwnAssets() : folder;
   if (std::error_code error; !is_directory(assets / "Scenes", error)) {
-    throw std::runtime_error(fmt::format("The game's assets are not in {}: it has no Scenes folder", assets.string()));
+    throw std::runtime_error(
+        fmt::format("The game's assets are not in {}: it has no Scenes folder", assets.string()));
   }
   RegisterTypes();
   // A folder of hand-written content lacks the fonts and sounds that the build adds.
@@ -35,7 +36,8 @@ void UseAssets(const std::filesystem::path& folder) {
 }
 
 GameRun::GameRun(const RunOptions& options) {
-  DataDirectory::Open(options.dataDirectory.empty() ? DataDirectory::Default() : options.dataDirectory);
+  DataDirectory::Open(options.dataDirectory.empty() ? DataDirectory::Default()
+                                                    : options.dataDirectory);
   LaunchOptions::SetSkipSplash(options.skipSplash);
   if (!options.scene.empty()) Scenes::Load(options.scene);
 }

@@ -35,8 +35,8 @@ struct Purchase {
   double minutesWaited = 0;
 };
 
-/// One run of the game: a while in the clinic and then a level of the puzzle. Returns its purchases,
-/// one to a line.
+/// One run of the game: a while in the clinic and then a level of the puzzle. Returns its
+/// purchases, one to a line.
 std::string Sit(Driver& player, int64_t installedAt) {
   test::GoToClinic(player);
   test::TutorialFollower(player).FollowToTheEnd();
@@ -94,7 +94,8 @@ void ExpectEverythingBought(Driver& player) {
   for (const Zone* room : LevelController::CurrentLevel()->Zones()) {
     nurses += room->Nurses().size();
     for (const TableZoneBehaviour* row : room->TableZones()) {
-      for (const TableBehaviour* table : row->TableBehaviours()) tables += table->IsOpened() ? 1 : 0;
+      for (const TableBehaviour* table : row->TableBehaviours())
+        tables += table->IsOpened() ? 1 : 0;
     }
   }
   EXPECT_EQ(tables, 54);

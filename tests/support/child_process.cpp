@@ -19,8 +19,8 @@
 namespace paws::test {
 
 ChildProcess::ChildProcess(const std::string& command) {
-  const std::string line = fmt::format("cd '{}' && exec {} >'{}' 2>&1", Process::Folder().string(), command,
-                                       (_folder / "output").string());
+  const std::string line = fmt::format("cd '{}' && exec {} >'{}' 2>&1", Process::Folder().string(),
+                                       command, (_folder / "output").string());
   _id = fork();
   if (_id < 0) throw std::runtime_error("cannot start " + command);
   if (_id > 0) return;
@@ -49,13 +49,15 @@ std::string ChildProcess::Output() const {
   return {std::istreambuf_iterator<char>(stream), {}};
 }
 
-VirtualDesktop::VirtualDesktop() : _server("Xvfb -displayfd 1 -screen 0 1280x1200x24 -nolisten tcp -noreset") {
+VirtualDesktop::VirtualDesktop()
+    : _server("Xvfb -displayfd 1 -screen 0 1280x1200x24 -nolisten tcp -noreset") {
   // Among any warnings, it prints the number that it chose once it is ready.
   std::string number;
   const auto isReady = [&] {
     std::istringstream lines(_server.Output());
     while (std::getline(lines, number) && !lines.eof()) {
-      if (!number.empty() && number.find_first_not_of("0123456789") == std::string::npos) return true;
+      if (!number.empty() && number.find_first_not_of("0123456789") == std::string::npos)
+        return true;
     }
     return false;
   };

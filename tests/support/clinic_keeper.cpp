@@ -41,10 +41,9 @@ struct Medicine {
   ItemType type;
   const char* buyButton;
 };
-constexpr std::array kMedicines{Medicine{ItemType::Soap, "SoapRow/Buy"},
-                                Medicine{ItemType::Injection, "InjectionRow/Buy"},
-                                Medicine{ItemType::Pill, "PillRow/Buy"},
-                                Medicine{ItemType::Mixtrue, "MixtureRow/Buy"}};
+constexpr std::array kMedicines{
+    Medicine{ItemType::Soap, "SoapRow/Buy"}, Medicine{ItemType::Injection, "InjectionRow/Buy"},
+    Medicine{ItemType::Pill, "PillRow/Buy"}, Medicine{ItemType::Mixtrue, "MixtureRow/Buy"}};
 
 PlayerBehavior& Vet() { return *PlayerBehavior::GetBehavior(); }
 int Money() { return CurrenciesController::Get(CurrencyType::Money); }

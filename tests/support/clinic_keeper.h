@@ -31,8 +31,8 @@ class ClinicKeeper {
 
   explicit ClinicKeeper(Driver& player) : _player(player) {}
 
-  /// Works until the cheapest offer is bought; nothing once there is none. Throws a `DriveError` when
-  /// that takes too long.
+  /// Works until the cheapest offer is bought; nothing once there is none. Throws a `DriveError`
+  /// when that takes too long.
   std::optional<Offer> BuyNext();
   /// Empties every room's money stack.
   void CollectEverything();

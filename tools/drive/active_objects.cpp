@@ -23,14 +23,16 @@ std::string Quoted(std::string_view text) {
   std::string json = "\"";
   for (const char c : text) {
     if (c == '"' || c == '\\') json += '\\';
-    json += static_cast<unsigned char>(c) < ' ' ? fmt::format("\\u{:04x}", static_cast<int>(c)) : std::string(1, c);
+    json += static_cast<unsigned char>(c) < ' ' ? fmt::format("\\u{:04x}", static_cast<int>(c))
+                                                : std::string(1, c);
   }
   return json + '"';
 }
 
 std::string Numbers(std::initializer_list<float> numbers) {
   std::vector<std::string> texts;
-  for (const float number : numbers) texts.push_back(std::isfinite(number) ? fmt::format("{:.6g}", number) : "null");
+  for (const float number : numbers)
+    texts.push_back(std::isfinite(number) ? fmt::format("{:.6g}", number) : "null");
   return fmt::format("[{}]", fmt::join(texts, ","));
 }
 
@@ -41,15 +43,18 @@ std::string Dump(const SceneObject& object) {
     components.push_back(Quoted(TypeName(typeid(each))));
   }
   const Vec3 position = object.GetTransform().Position();
-  std::string json = fmt::format(R"({{"name":{},"path":{},"components":[{}],"position":{})", Quoted(object.Name()),
-                                 Quoted(object.Path()), fmt::join(components, ","),
-                                 Numbers({position.x, position.y, position.z}));
+  std::string json =
+      fmt::format(R"({{"name":{},"path":{},"components":[{}],"position":{})", Quoted(object.Name()),
+                  Quoted(object.Path()), fmt::join(components, ","),
+                  Numbers({position.x, position.y, position.z}));
   if (const std::optional<Rect> rect = Inspection::ScreenRect(object)) {
     const Vec2 corner = Screen::ToWindow({rect->min.x, rect->max.y});
     json += R"(,"rect":)" + Numbers({corner.x, corner.y, rect->Size().x, rect->Size().y});
   }
-  if (const std::optional<std::string> text = Inspection::TextOf(object)) json += R"(,"text":)" + Quoted(*text);
-  if (Inspection::TakesTaps(object)) json += fmt::format(R"(,"tappable":{})", Inspection::IsTappable(object));
+  if (const std::optional<std::string> text = Inspection::TextOf(object))
+    json += R"(,"text":)" + Quoted(*text);
+  if (Inspection::TakesTaps(object))
+    json += fmt::format(R"(,"tappable":{})", Inspection::IsTappable(object));
   return json + '}';
 }
 

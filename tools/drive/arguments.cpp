@@ -15,7 +15,8 @@ std::optional<double> ParseNumber(std::string_view text) {
   if (text.starts_with('+')) text.remove_prefix(1);
   double number = 0;
   const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-  if (error == std::errc() && end == text.end() && std::abs(number) <= kLargestNumber) return number;
+  if (error == std::errc() && end == text.end() && std::abs(number) <= kLargestNumber)
+    return number;
   return std::nullopt;
 }
 

@@ -71,15 +71,17 @@ bool Driver::WaitFor(const std::function<bool()>& holds, double seconds) {
 
 void Driver::Until(const Target& target, double seconds) {
   if (WaitFor([&] { return target.IsReady(); }, seconds)) return;
-  throw DriveError(fmt::format("{} is {} after {} s", target.Describe(),
-                               target.Find() != nullptr ? "still covered or disabled" : "not visible", seconds));
+  throw DriveError(
+      fmt::format("{} is {} after {} s", target.Describe(),
+                  target.Find() != nullptr ? "still covered or disabled" : "not visible", seconds));
 }
 
 void Driver::Tap(const Target& target) {
   RequireRunning();
   ReleaseStick();
   const Vec2 point = target.ScreenPoint();
-  if (!target.IsReady()) Log::Warning("Tapping {}, which is covered or disabled", target.Describe());
+  if (!target.IsReady())
+    Log::Warning("Tapping {}, which is covered or disabled", target.Describe());
   Pointer::Press(point);
   Wait(MainLoop::kFrameSeconds);
   Pointer::Release(point);

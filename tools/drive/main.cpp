@@ -12,9 +12,12 @@ int main(int argc, char** argv) {
   DriverOptions options;
   std::string script;
   CLI::App& parser = commandLine.Parser();
-  parser.add_option("--seed", options.seed, "Seeds the game's randomness (default: 1)")->type_name("N");
-  parser.add_option("--now", options.now, "Where the UTC clock starts (default: the real time)")->type_name("UNIX_SECONDS");
-  parser.add_option("--scene", commandLine.Run().scene, "Start in this scene, not the first")->type_name("NAME");
+  parser.add_option("--seed", options.seed, "Seeds the game's randomness (default: 1)")
+      ->type_name("N");
+  parser.add_option("--now", options.now, "Where the UTC clock starts (default: the real time)")
+      ->type_name("UNIX_SECONDS");
+  parser.add_option("--scene", commandLine.Run().scene, "Start in this scene, not the first")
+      ->type_name("NAME");
   parser.add_option("SCRIPT", script, "The script's file, or - for standard input")->required();
   parser.footer(ScriptHelp());
 

@@ -72,7 +72,8 @@ bool Target::IsReady() const {
 
 Vec2 Target::ScreenPoint() const {
   if (const auto* point = std::get_if<Vec2>(&_what)) {
-    if (!Rect{Vec2(0), Screen::WindowSize()}.Contains(*point)) throw DriveError(Describe() + " is outside the window");
+    if (!Rect{Vec2(0), Screen::WindowSize()}.Contains(*point))
+      throw DriveError(Describe() + " is outside the window");
     return Screen::FromWindow(*point);
   }
   const SceneObject* object = Find();
@@ -87,7 +88,8 @@ Vec2 Target::ScreenPoint() const {
 
 std::string Target::Describe() const {
   if (const auto* name = std::get_if<std::string>(&_what)) return fmt::format("\"{}\"", *name);
-  if (const auto* point = std::get_if<Vec2>(&_what)) return fmt::format("{},{}", point->x, point->y);
+  if (const auto* point = std::get_if<Vec2>(&_what))
+    return fmt::format("{},{}", point->x, point->y);
   const auto& object = std::get<Ref<SceneObject>>(_what);
   return object ? object->Path() : "a destroyed object";
 }

@@ -10,7 +10,9 @@ std::atomic<bool> askedToStop = false;
 
 }  // namespace
 
-std::filesystem::path Process::Folder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+std::filesystem::path Process::Folder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
 
 void Process::CatchStopSignals() {
   struct sigaction action {};

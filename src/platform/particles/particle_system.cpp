@@ -83,13 +83,15 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::Clear() {
-  for (ParticleSystem* system : Object().GetAllInChildren<ParticleSystem>()) system->_particles.clear();
+  for (ParticleSystem* system : Object().GetAllInChildren<ParticleSystem>())
+    system->_particles.clear();
 }
 
 bool ParticleSystem::IsAlive() const {
-  return std::ranges::any_of(Object().GetAllInChildren<ParticleSystem>(), [](const ParticleSystem* system) {
-    return system->_emitting || !system->_particles.empty();
-  });
+  return std::ranges::any_of(Object().GetAllInChildren<ParticleSystem>(),
+                             [](const ParticleSystem* system) {
+                               return system->_emitting || !system->_particles.empty();
+                             });
 }
 
 void ParticleSystem::OnCreated() {
@@ -128,7 +130,8 @@ void ParticleSystem::OnLateUpdate() {
     particle.position += particle.velocity * seconds;
     particle.angle += particle.spin * seconds;
   }
-  std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+  std::erase_if(_particles,
+                [](const Particle& particle) { return particle.age >= particle.lifetime; });
   if (_emitting) RunEmitter(seconds);
   SetDrawn(!Object().HasRect());
 }
@@ -157,7 +160,8 @@ Vec3 ParticleSystem::RandomDirection() const {
   const float along = Within({std::cos(spread), 1});
   const float around = Within({0, 2 * std::numbers::pi_v<float>});
   const float across = std::sqrt(std::max(1 - along * along, 0.0F));
-  return LookRotation(_direction) * Vec3(across * std::cos(around), across * std::sin(around), along);
+  return LookRotation(_direction) *
+         Vec3(across * std::cos(around), across * std::sin(around), along);
 }
 
 void ParticleSystem::Emit(int count) {
@@ -189,13 +193,16 @@ void ParticleSystem::Draw(DrawList& list) {
   const CameraView& view = list.GetView();
   const float scale = glm::length(GetTransform().LocalToWorld()[0]);
   for (const Particle& particle : _particles) {
-    const Vec3 position = FliesInWorldSpace() ? particle.position : GetTransform().TransformPoint(particle.position);
-    list.SetTransform({Vec4(view.right * scale, 0), Vec4(view.up * scale, 0), Vec4(view.forward, 0), Vec4(position, 1)});
+    const Vec3 position =
+        FliesInWorldSpace() ? particle.position : GetTransform().TransformPoint(particle.position);
+    list.SetTransform({Vec4(view.right * scale, 0), Vec4(view.up * scale, 0), Vec4(view.forward, 0),
+                       Vec4(position, 1)});
     DrawParticle(list, particle, Vec2(0), 1);
   }
 }
 
-void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, Vec2 centre, float alpha) const {
+void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, Vec2 centre,
+                                  float alpha) const {
   const float life = particle.age / particle.lifetime;
   const Color color = particle.color * Gradient(_colorOverLife, life) * Color().WithAlpha(alpha);
   const Vec2 natural = particle.sprite ? particle.sprite.Size() : Vec2(1);
@@ -205,7 +212,8 @@ void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, Vec2
   const Vec2 right(std::cos(radians), std::sin(radians));
   const Vec2 up(-right.y, right.x);
   const auto corner = [&](float u, float v) {
-    return SpriteVertex{centre + right * size.x * (u - 0.5F) + up * size.y * (v - 0.5F), {u, v}, color};
+    return SpriteVertex{
+        centre + right * size.x * (u - 0.5F) + up * size.y * (v - 0.5F), {u, v}, color};
   };
   // One raster, at the largest starting size, serves every particle through its whole life.
   list.AddFan(particle.sprite, shape * std::max(_size.x, _size.y),

@@ -56,16 +56,19 @@ struct Slice {
 };
 
 /// The three slices between `edges` along one axis, cut to the range `limit`.
-std::array<Slice, 3> Slices(const std::array<float, 4>& edges, float uvLow, float uvHigh, float texel, Vec2 limit) {
+std::array<Slice, 3> Slices(const std::array<float, 4>& edges, float uvLow, float uvHigh,
+                            float texel, Vec2 limit) {
   // The middle keeps a texel away from the border, whose colour stretching would smear across it.
   const float inset = std::min(texel, (uvHigh - uvLow) / 2);
-  std::array<Slice, 3> slices{{{edges[0], edges[1], 0, uvLow},
-                               {edges[1], edges[2], uvLow > 0 ? uvLow + inset : 0, uvHigh < 1 ? uvHigh - inset : 1},
-                               {edges[2], edges[3], uvHigh, 1}}};
+  std::array<Slice, 3> slices{
+      {{edges[0], edges[1], 0, uvLow},
+       {edges[1], edges[2], uvLow > 0 ? uvLow + inset : 0, uvHigh < 1 ? uvHigh - inset : 1},
+       {edges[2], edges[3], uvHigh, 1}}};
   for (Slice& slice : slices) {
     if (slice.from >= slice.to) continue;
     const Vec2 shown(std::max(slice.from, limit[0]), std::min(slice.to, limit[1]));
-    const Vec2 uv = glm::mix(Vec2(slice.uvFrom), Vec2(slice.uvTo), (shown - slice.from) / (slice.to - slice.from));
+    const Vec2 uv = glm::mix(Vec2(slice.uvFrom), Vec2(slice.uvTo),
+                             (shown - slice.from) / (slice.to - slice.from));
     slice = {shown[0], shown[1], uv[0], uv[1]};
   }
   return slices;
@@ -159,8 +162,10 @@ void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Color& co
   const Vec2 texel = region != nullptr ? 1.0F / Vec2(region->size) : Vec2(0);
   const Rect limit = visible.value_or(rect);
   const auto slices = [&](int axis) {
-    const std::array<float, 4> edges{rect.min[axis], rect.min[axis] + low[axis] * scale, rect.max[axis] - high[axis] * scale, rect.max[axis]};
-    return Slices(edges, low[axis] / natural[axis], 1 - high[axis] / natural[axis], texel[axis], {limit.min[axis], limit.max[axis]});
+    const std::array<float, 4> edges{rect.min[axis], rect.min[axis] + low[axis] * scale,
+                                     rect.max[axis] - high[axis] * scale, rect.max[axis]};
+    return Slices(edges, low[axis] / natural[axis], 1 - high[axis] / natural[axis], texel[axis],
+                  {limit.min[axis], limit.max[axis]});
   };
   const std::array<Slice, 3> columns = slices(0);
   const std::array<Slice, 3> rows = slices(1);

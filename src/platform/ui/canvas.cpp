@@ -39,7 +39,8 @@ void DrawTree(DrawList& list, const SceneObject& object, bool isMask, float alph
   for (const SceneObject* child : object.Children()) {
     if (!child->ActiveSelf()) continue;
     const CanvasNode node = CanvasNode::Of(*child);
-    if (node.isShown && !node.isSortedApart) DrawTree(list, *child, node.isMask, alpha * node.alpha);
+    if (node.isShown && !node.isSortedApart)
+      DrawTree(list, *child, node.isMask, alpha * node.alpha);
   }
   if (isMask) list.PopClip();
 }
@@ -151,8 +152,9 @@ bool Canvas::Arrange() {
   if (!_coversScreen) return false;
   const Vec2 screen = Screen::Size();
   const Camera* camera = _mode == CanvasMode::Camera ? WorldCamera() : nullptr;
-  const Vec3 centre = camera != nullptr ? camera->ScreenToWorldPoint({screen * 0.5F, kPlaneDistance})
-                                        : Vec3(screen * 0.5F, 0);
+  const Vec3 centre = camera != nullptr
+                          ? camera->ScreenToWorldPoint({screen * 0.5F, kPlaneDistance})
+                          : Vec3(screen * 0.5F, 0);
   const float pixel = camera != nullptr ? camera->HeightAt(kPlaneDistance) / screen.y : 1;
   const Fitting fitting{screen / ScreenScale(), centre, pixel * ScreenScale()};
   if (fitting == _fitting) return false;

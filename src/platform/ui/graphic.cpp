@@ -11,7 +11,8 @@ void Graphic::Describe(Schema<Graphic>& schema) {
 
 Tween Graphic::Fade(float to, float seconds) {
   _fade.Kill();
-  return _fade = Tween::Value(this, _color.a, to, seconds, [this](float alpha) { SetAlpha(alpha); });
+  return _fade =
+             Tween::Value(this, _color.a, to, seconds, [this](float alpha) { SetAlpha(alpha); });
 }
 
 }  // namespace paws

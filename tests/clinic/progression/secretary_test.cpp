@@ -156,7 +156,9 @@ TEST(Secretary, HoweverItIsClosedTheControlsComeBack) {
   const std::vector<Action> ways{
       [&] { CloseWindow(player); },
       [&] { player.Tap(Vec2(270, 200)); },
-      [] { Joystick::SetKeys({0, 0.01F}); },
+      [] {
+        Joystick::SetKeys({0, 0.01F});
+      },
       [] { UIController::HidePage<UISecretaryWindow>(true); },
   };
   for (const Action& close : ways) {

@@ -53,7 +53,7 @@ class RulesFixture : public testing::Test {
 
   /// Counts the firings of a message.
   template <class T>
-  const int& CountOf() {
+  int& CountOf() {
     int& count = _counts.emplace_back();
     Bus().AddListener<T>(this, [&count] { ++count; });
     return count;

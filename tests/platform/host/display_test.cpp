@@ -35,13 +35,16 @@ TEST(Display, ARealWindowPassesOnTheMouseTheKeysItsSizeAndBeingHidden) {
     std::function<std::string()> xdotool;
     std::function<bool()> outcome;
   } steps[] = {
-      {always("windowfocus --sync mousemove --window %1 5 5 keydown --window 0 d"), [&] { return stick() == Vec2(1, 0); }},
+      {always("windowfocus --sync mousemove --window %1 5 5 keydown --window 0 d"),
+       [&] { return stick() == Vec2(1, 0); }},
       {always("keyup --window 0 d keydown --window 0 Up"), [&] { return stick() == Vec2(0, 1); }},
       {always("keyup --window 0 Up"), [&] { return stick() == Vec2(0); }},
-      {always("windowmove 0 0 windowsize 1200 800"), [] { return Screen::Size() == glm::ivec2(600, 800); }},
+      {always("windowmove 0 0 windowsize 1200 800"),
+       [] { return Screen::Size() == glm::ivec2(600, 800); }},
       {[] { return MoveTo("Row1") + " click --window 0 --repeat 8 --delay 10 5"; },
        [] { return Inspection::IsVisible(Named("Row5")); }},
-      {[] { return MoveTo("Opener") + " click --window 0 1"; }, [] { return Named("Gift").ActiveSelf(); }},
+      {[] { return MoveTo("Opener") + " click --window 0 1"; },
+       [] { return Named("Gift").ActiveSelf(); }},
       {always("windowunmap"), [&] { return !shown; }},
       {always("windowmap"), [&] { return shown; }},
   };

@@ -12,8 +12,10 @@ using test::RunFrames;
 using test::RunSeconds;
 
 TEST(ParticleSystem, ABurstIsAliveUntilTheLastParticleBelowItDies) {
-  auto& system = Build(R"({"ParticleSystem": {"burst": 12, "lifetime": [0.2, 0.5], "playOnEnable": false},
-    "children": [{"ParticleSystem": {"burst": 1, "lifetime": 1, "playOnEnable": false}}]})").Require<ParticleSystem>();
+  auto& system =
+      Build(R"({"ParticleSystem": {"burst": 12, "lifetime": [0.2, 0.5], "playOnEnable": false},
+    "children": [{"ParticleSystem": {"burst": 1, "lifetime": 1, "playOnEnable": false}}]})")
+          .Require<ParticleSystem>();
   RunFrames();
   EXPECT_FALSE(system.IsAlive());
   system.Play();
@@ -29,7 +31,8 @@ TEST(ParticleSystem, ABurstIsAliveUntilTheLastParticleBelowItDies) {
 }
 
 TEST(ParticleSystem, ALoopRunsOnScaledTimeUntilStoppedAndStartsCleanFromAPool) {
-  auto& system = Build(R"({"ParticleSystem": {"rate": 10, "loop": true, "lifetime": 2}})").Require<ParticleSystem>();
+  auto& system = Build(R"({"ParticleSystem": {"rate": 10, "loop": true, "lifetime": 2}})")
+                     .Require<ParticleSystem>();
   RunSeconds(5);
   EXPECT_NEAR(system.ParticleCount(), 20, 1);
   system.Object().SetActive(false);
@@ -63,7 +66,8 @@ TEST(ParticleSystem, InACanvasItFliesGrowsAndFadesInReferenceUnits) {
 TEST(ParticleSystem, WorldSpaceParticlesStayWhereTheyWereEmitted) {
   Build(R"({"position": [0, 0, -20], "Camera": {}})");
   for (const bool worldSpace : {false, true}) {
-    SceneObject& dust = Build(fmt::format(R"({{"ParticleSystem": {{"burst": 1, "worldSpace": {}}}}})", worldSpace));
+    SceneObject& dust =
+        Build(fmt::format(R"({{"ParticleSystem": {{"burst": 1, "worldSpace": {}}}}})", worldSpace));
     dust.GetTransform().SetPosition({-3, 0, 0});  // placed after it was set going
     RunFrames();
     dust.GetTransform().SetPosition({3, 0, 0});

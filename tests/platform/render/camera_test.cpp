@@ -13,10 +13,11 @@ MATCHER_P(IsNear, point, "") { return glm::distance(arg, point) < 0.02F; }
 
 TEST(Screen, FillsShapesFromNineTo21ToThreeTo4AndIsCentredInOthers) {
   using Size = glm::ivec2;
-  for (const auto& [window, game, origin] : {std::array{Size(432, 1008), Size(432, 1008), Size(0, 0)},
-                                             std::array{Size(768, 1024), Size(768, 1024), Size(0, 0)},
-                                             std::array{Size(1920, 1080), Size(810, 1080), Size(555, 0)},
-                                             std::array{Size(300, 1000), Size(300, 700), Size(0, 150)}}) {
+  for (const auto& [window, game, origin] :
+       {std::array{Size(432, 1008), Size(432, 1008), Size(0, 0)},
+        std::array{Size(768, 1024), Size(768, 1024), Size(0, 0)},
+        std::array{Size(1920, 1080), Size(810, 1080), Size(555, 0)},
+        std::array{Size(300, 1000), Size(300, 700), Size(0, 150)}}) {
     Screen::SetWindowSize(window);
     EXPECT_EQ(Screen::Size(), game);
     EXPECT_EQ(Screen::FromWindow(Vec2(origin)), Vec2(0, game.y));
@@ -26,7 +27,9 @@ TEST(Screen, FillsShapesFromNineTo21ToThreeTo4AndIsCentredInOthers) {
 TEST(Camera, ScreenPointsAgreeWithWhatIsDrawn) {
   for (const char* lens : {R"({"orthographic": true})", R"({"fieldOfView": 70})"}) {
     const auto& camera =
-        Build(fmt::format(R"({{"position": [1, 20, -14], "rotation": [55, 0, 0], "Camera": {}}})", lens)).Require<Camera>();
+        Build(fmt::format(R"({{"position": [1, 20, -14], "rotation": [55, 0, 0], "Camera": {}}})",
+                          lens))
+            .Require<Camera>();
     const Vec3 world(3, 0, 2);
     const Vec3 point = camera.WorldToScreenPoint(world);
     EXPECT_GT(point.x, 270) << "+X is to the right";
@@ -64,7 +67,8 @@ TEST(CameraBrain, CutsToTheFirstViewFollowsItAndBlendsToAHigherOne) {
   rig.Find("Dog")->GetTransform().SetPosition({24, 0, 0});
   test::RunFrames(3);
   EXPECT_THAT(eye.Position().x, testing::AllOf(testing::Gt(5), testing::Lt(20)));
-  EXPECT_THAT(eye.Forward(), IsNear(glm::normalize(Vec3(0, -1, 1)))) << "it slides without swinging";
+  EXPECT_THAT(eye.Forward(), IsNear(glm::normalize(Vec3(0, -1, 1))))
+      << "it slides without swinging";
   test::RunSeconds(1);
   EXPECT_THAT(eye.Position(), IsNear(Vec3(24, 10, -10)));
 

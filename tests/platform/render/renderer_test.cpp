@@ -28,16 +28,29 @@ TEST(Renderer, SlicesClipsAndSortsInTheMiddleOfAWideWindow) {
   Build(R"({"Camera": {"orthographic": true, "background": "white"}})");
   Build(R"({"rect": "fill", "Canvas": {"sortingOrder": 1}, "children": [
     {"rect": {"size": 40}, "Mask": {}, "children": [{"Image": {"color": "#00FF00"}, "rect": {"size": 4000}}]}]})");
-  Build(R"({"rect": "fill", "Canvas": {}, "children": [{"rect": {"size": 800}, "Image": {"sprite": "Test/Framed"}}]})");
+  Build(
+      R"({"rect": "fill", "Canvas": {}, "children": [{"rect": {"size": 800}, "Image": {"sprite": "Test/Framed"}}]})");
   Build(R"({"rect": "fill", "Canvas": {"mode": "Camera", "sortingOrder": 9}, "children": [
     {"rect": {"size": [3000, 100]}, "Image": {"color": "#000000"}}]})");
 
   // Half a pixel to a unit: the sprite spans 400..800 across and 280..680 down.
   const Bitmap picture = Capture({1200, 960});
-  for (const auto& [x, y, color] : std::initializer_list<std::tuple<int, int, uint32_t>>{
-           {239, 480, 0x3B2F4A}, {240, 480, 0}, {399, 300, kWhite}, {403, 480, kRed}, {406, 480, kBlue},
-           {788, 480, kBlue}, {791, 480, kRed}, {600, 285, kRed}, {600, 289, kBlue}, {600, 675, kBlue},
-           {600, 679, kRed}, {589, 480, kBlue}, {590, 480, kGreen}, {609, 489, kGreen}, {609, 490, kBlue}}) {
+  for (const auto& [x, y, color] :
+       std::initializer_list<std::tuple<int, int, uint32_t>>{{239, 480, 0x3B2F4A},
+                                                             {240, 480, 0},
+                                                             {399, 300, kWhite},
+                                                             {403, 480, kRed},
+                                                             {406, 480, kBlue},
+                                                             {788, 480, kBlue},
+                                                             {791, 480, kRed},
+                                                             {600, 285, kRed},
+                                                             {600, 289, kBlue},
+                                                             {600, 675, kBlue},
+                                                             {600, 679, kRed},
+                                                             {589, 480, kBlue},
+                                                             {590, 480, kGreen},
+                                                             {609, 489, kGreen},
+                                                             {609, 490, kBlue}}) {
     EXPECT_EQ(Rgb(picture, x, y), color) << x << "," << y;
   }
 }
@@ -64,13 +77,15 @@ TEST(Renderer, LetteringIsSolidInsideItsOutline) {
 TEST(Renderer, FlatThingsInTheWorldStandFarToNearAndAreSkippedUnderAnOpaqueScreen) {
   Build(R"({"position": [0, 0, -10], "Camera": {"background": "white"}})");
   Build(R"({"ParticleSystem": {"burst": 1, "colors": ["#FF0000"]}})");
-  Build(R"({"position": [0, 0, 5], "ParticleSystem": {"burst": 1, "size": 4, "colors": ["#0000FF"]}})");
+  Build(
+      R"({"position": [0, 0, 5], "ParticleSystem": {"burst": 1, "size": 4, "colors": ["#0000FF"]}})");
   const Bitmap picture = Capture();
   EXPECT_EQ(Rgb(picture, 270, 480), kRed);
   EXPECT_EQ(Rgb(picture, 350, 480), kBlue);
   EXPECT_EQ(Rgb(picture, 400, 480), kWhite);
 
-  Build(R"({"rect": "fill", "Canvas": {}, "children": [{"Image": {"sprite": "Test/Framed"}}, {"Image": {}}]})");
+  Build(
+      R"({"rect": "fill", "Canvas": {}, "children": [{"Image": {"sprite": "Test/Framed"}}, {"Image": {}}]})");
   test::RunFrames();
   FlatFrame frame;
   frame.Collect();

@@ -19,7 +19,8 @@ std::vector<Vec4> Places(const SceneObject& parent) {
     const Rect rect = child->GetRect().LocalRect();
     const Vec2 at = child->GetRect().LocalPosition();
     if (!child->ActiveSelf()) continue;
-    places.emplace_back(at.x + rect.min.x - outer.min.x, outer.max.y - at.y - rect.max.y, rect.Size());
+    places.emplace_back(at.x + rect.min.x - outer.min.x, outer.max.y - at.y - rect.max.y,
+                        rect.Size());
   }
   return places;
 }
@@ -45,7 +46,8 @@ TEST(Layout, PlacesChildren) {
       {R"("GridLayout": {"cellSize": 50, "columns": 1, "fit": true})",
        {{225, 0, 50, 50}, {225, 50, 50, 50}, {225, 100, 50, 50}}},
   };
-  for (const auto& [layout, expected] : cases) EXPECT_EQ(Places(ThreeBoxes(layout)), expected) << layout;
+  for (const auto& [layout, expected] : cases)
+    EXPECT_EQ(Places(ThreeBoxes(layout)), expected) << layout;
 }
 
 TEST(Layout, FollowsItsChildrenWhileEnabled) {
@@ -88,7 +90,8 @@ TEST(Layout, TheReferenceScreenFitsEveryWindow) {
 }
 
 TEST(Layout, TextWrapsAtSpacesAndShrinksUntilItFits) {
-  auto& text = test::Build(R"({"rect": {"size": [300, 200]}, "Text": {"size": 40}})").Require<Text>();
+  auto& text =
+      test::Build(R"({"rect": {"size": [300, 200]}, "Text": {"size": 40}})").Require<Text>();
   text.SetText("Merge two to grow a tulip 🌷\nNow!");
   std::vector<std::string> lines;
   for (const Text::Line& line : text.Typeset().lines) lines.push_back(line.text);

@@ -118,7 +118,8 @@ TEST_F(PointerTest, WhatIsInFrontIsHitUnlessItOptsOut) {
 
 TEST_F(PointerTest, ACameraCanvasIsHitWhereItIsSeenAndLiesUnderOverlays) {
   test::Build(R"({"position": [3, 1, -10], "Camera": {"orthographic": true}})");
-  SceneObject& board = test::Build(R"({"rect": "fill", "Canvas": {"mode": "Camera", "sortingOrder": 9},
+  SceneObject& board =
+      test::Build(R"({"rect": "fill", "Canvas": {"mode": "Camera", "sortingOrder": 9},
       "children": [{"name": "Corner", "rect": {"anchor": "top-right", "size": 192}, "Image": {}}]})");
   Show(R"({"name": "Cover", "rect": {"anchor": "top-right", "size": 50}, "Image": {}})");
 

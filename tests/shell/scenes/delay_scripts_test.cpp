@@ -13,7 +13,8 @@ TEST(DelayScriptsTest, RaiseTheirEventsAfterTheirWaitsEvenOnceDisabled) {
                      "onDisableCall": {"target": "Lamp", "call": "SetActive", "with": true}},
      "GeneralScript": {"disablEventWait": 2,
                        "onDisbaleEvent": {"target": "Lamp", "call": "SetActive", "with": false}}}]})");
-  for (const auto& [seconds, isLit] : {std::pair{0.9, false}, {0.2, true}, {1.8, true}, {0.3, false}}) {
+  for (const auto& [seconds, isLit] :
+       {std::pair{0.9, false}, {0.2, true}, {1.8, true}, {0.3, false}}) {
     test::RunSeconds(seconds);
     EXPECT_EQ(root.Find("Lamp")->ActiveSelf(), isLit);
   }

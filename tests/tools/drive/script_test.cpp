@@ -45,8 +45,9 @@ TEST_F(Script, TapsDragsAndDumpsWhatThePlayerSees) {
       quit
       never read)");
   EXPECT_EQ(std::ranges::count(dump, '\n'), 1);
-  EXPECT_THAT(dump, HasSubstr(R"({"name":"Opener","path":"Screen/Opener","components":["Image","Button"],)"
-                              R"("position":[270,750,0],"rect":[165,175,210,70],"tappable":false})"));
+  EXPECT_THAT(
+      dump, HasSubstr(R"({"name":"Opener","path":"Screen/Opener","components":["Image","Button"],)"
+                      R"("position":[270,750,0],"rect":[165,175,210,70],"tappable":false})"));
   EXPECT_THAT(dump, HasSubstr(R"("text":"Paws & \"Pairs\" 🐶")"));
 }
 
@@ -85,7 +86,8 @@ TEST_F(Script, TheClockRunsWithTheFramesAndCanBeMoved) {
 TEST_F(Script, AnExceptionInACallbackFailsItsLine) {
   const test::ExpectExceptions expected;
   Button::OnAnyClick().Add([] { throw std::runtime_error("boom"); });
-  EXPECT_THAT(Play("wait 1\ntap \"Open\"\nwait 1"), testing::AllOf(HasSubstr("line 2"), HasSubstr("boom")));
+  EXPECT_THAT(Play("wait 1\ntap \"Open\"\nwait 1"),
+              testing::AllOf(HasSubstr("line 2"), HasSubstr("boom")));
 }
 
 TEST_F(Script, RunsShareTheirDataAndClockButAKillSavesNothing) {
@@ -95,7 +97,9 @@ TEST_F(Script, RunsShareTheirDataAndClockButAKillSavesNothing) {
   });
   game.RunAndKill([](Driver&) { Prefs::SetInt("Runs", 2); });
   const int64_t start = *test::Installation().options.now;
-  EXPECT_EQ(game.RunFor([&](Driver&) { return fmt::format("{} {}", Prefs::GetInt("Runs"), Clock::UnixSeconds() - start); }),
+  EXPECT_EQ(game.RunFor([&](Driver&) {
+    return fmt::format("{} {}", Prefs::GetInt("Runs"), Clock::UnixSeconds() - start);
+  }),
             "1 10");
 }
 
@@ -112,14 +116,15 @@ TEST_P(BadScript, NamesItsLineAndItsFault) {
   EXPECT_THAT(error, HasSubstr(GetParam().says));
 }
 
-INSTANTIATE_TEST_SUITE_P(, BadScript,
-                         testing::Values(BadLine{"wait", "SECONDS is missing"}, BadLine{"wait nan", "expected a number"},
-                                         BadLine{"wait -1", "negative"}, BadLine{"dump all", "too many"},
-                                         BadLine{"tap \"Open", "closing quote"}, BadLine{"tap 10,x", "expected X,Y"},
-                                         BadLine{"tap 600,10", "outside the window"},
-                                         BadLine{"tap \"Last\"", "not visible"},
-                                         BadLine{"until \"Gift\" 1", "not visible after 1 s"},
-                                         BadLine{"shot /no/such/folder.png", "cannot write"}));
+INSTANTIATE_TEST_SUITE_P(
+    , BadScript,
+    testing::Values(BadLine{"wait", "SECONDS is missing"}, BadLine{"wait nan", "expected a number"},
+                    BadLine{"wait -1", "negative"}, BadLine{"dump all", "too many"},
+                    BadLine{"tap \"Open", "closing quote"}, BadLine{"tap 10,x", "expected X,Y"},
+                    BadLine{"tap 600,10", "outside the window"},
+                    BadLine{"tap \"Last\"", "not visible"},
+                    BadLine{"until \"Gift\" 1", "not visible after 1 s"},
+                    BadLine{"shot /no/such/folder.png", "cannot write"}));
 
 }  // namespace
 }  // namespace paws

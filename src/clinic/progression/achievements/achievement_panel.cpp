@@ -13,8 +13,8 @@ void AchievementPanel::Describe(Schema<AchievementPanel>& schema) {
 }
 
 AchievementHeading& AchievementPanel::AddHeading(std::string_view title) const {
-  auto& heading =
-      Template::Load("Prefabs/Clinic/Panels/AchievementHeading").Instantiate<AchievementHeading>(_list);
+  auto& heading = Template::Load("Prefabs/Clinic/Panels/AchievementHeading")
+                      .Instantiate<AchievementHeading>(_list);
   heading.Initialise(title);
   return heading;
 }

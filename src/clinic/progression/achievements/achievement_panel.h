@@ -5,7 +5,6 @@
 #include "clinic/progression/achievements/achievement.h"
 #include "clinic/progression/panels/tab_strip.h"
 
-
 namespace paws::clinic {
 
 class AchievementHeading;

@@ -50,7 +50,8 @@ void SecretaryInteractionZone::Empty() {
 }
 
 void SecretaryBehaviour::Describe(Schema<SecretaryBehaviour>& schema) {
-  schema.Field("secretaryInteractionZone", &SecretaryBehaviour::_secretaryInteractionZone).Required();
+  schema.Field("secretaryInteractionZone", &SecretaryBehaviour::_secretaryInteractionZone)
+      .Required();
 }
 
 void SecretaryBehaviour::Initialise(Zone& zone) {

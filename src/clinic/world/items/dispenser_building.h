@@ -4,8 +4,8 @@
 
 #include "clinic/world/items/item.h"
 #include "clinic/world/purchase/interactable_zone.h"
-#include "platform/audio/audio_clip.h"
 #include "platform/animation/tween.h"
+#include "platform/audio/audio_clip.h"
 
 namespace paws {
 class SpriteRenderer;

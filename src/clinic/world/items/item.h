@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/render/sprite.h"
 #include "platform/content/resources.h"
 #include "platform/core/enum_names.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/object_pool.h"
 
 namespace paws::clinic {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/render/sprite.h"
 #include "platform/animation/tween.h"
 #include "platform/content/resources.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/component.h"
 
 namespace paws {

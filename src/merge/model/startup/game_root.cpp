@@ -64,8 +64,10 @@ void GameRoot::OnInstall() {
 }
 
 void GameRoot::Run() {
-  WindowsStorage::Register<InventoryPresenter, InventoryWindow>("Inventory/InventoryWindow", "Main");
-  WindowsStorage::Register<UserInfoPresenter, UserInfoWindow>("UserProgress/UserInfoWindow", "Main");
+  WindowsStorage::Register<InventoryPresenter, InventoryWindow>("Inventory/InventoryWindow",
+                                                                "Main");
+  WindowsStorage::Register<UserInfoPresenter, UserInfoWindow>("UserProgress/UserInfoWindow",
+                                                              "Main");
   WindowsStorage::Register<ElementInfoPresenter, ElementInfoWindow>("ElementInfo/ElementInfoWindow",
                                                                     "Popup");
   DiContainer::Get<IMessageBus>()->Fire<StartGameMessage>();

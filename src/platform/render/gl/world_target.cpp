@@ -7,7 +7,8 @@ namespace {
 
 constexpr int kSamples = 4;
 
-void Attach(const gl::Renderbuffer& buffer, GLenum attachment, GLenum format, glm::ivec2 size, int samples) {
+void Attach(const gl::Renderbuffer& buffer, GLenum attachment, GLenum format, glm::ivec2 size,
+            int samples) {
   glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
@@ -42,7 +43,8 @@ void WorldTarget::Begin(Color background) const {
 }
 
 void WorldTarget::Resolve(glm::ivec2 origin) const {
-  // Samples may only be resolved in place and into their own format, which the window need not have.
+  // Samples may only be resolved in place and into their own format, which the window need not
+  // have.
   Copy(_drawn.Id(), _resolvedFrame.Id(), {0, 0}, _size);
   Copy(_resolvedFrame.Id(), 0, origin, _size);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

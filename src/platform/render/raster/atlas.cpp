@@ -25,7 +25,8 @@ std::optional<Pixel> PlainCentre(const Picture& picture, const Bitmap& bitmap) {
   const Vec2 scale = Vec2(bitmap.Size()) / picture.size;
   const SpriteBorder& border = picture.border;
   const glm::ivec2 from = glm::ceil(Vec2(border.left, border.top) * scale);
-  const glm::ivec2 to = bitmap.Size() - glm::ivec2(glm::ceil(Vec2(border.right, border.bottom) * scale));
+  const glm::ivec2 to =
+      bitmap.Size() - glm::ivec2(glm::ceil(Vec2(border.right, border.bottom) * scale));
   if (from.x >= to.x || from.y >= to.y) return std::nullopt;
   const Pixel first = bitmap.At(from.x, from.y);
   if (AllPixels(bitmap, from, to, [&](Pixel pixel) { return pixel == first; })) return first;

@@ -73,9 +73,9 @@ void Bitmap::FlipVertically() {
 }
 
 Bitmap::Surface Bitmap::AsSurface() const {
-  return Own(SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<Pixel*>(Data()), _size.x, _size.y, 32, _size.x * static_cast<int>(sizeof(Pixel)),
-      SDL_PIXELFORMAT_RGBA32));
+  return Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(Data()), _size.x, _size.y, 32,
+                                                _size.x * static_cast<int>(sizeof(Pixel)),
+                                                SDL_PIXELFORMAT_RGBA32));
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {

@@ -27,7 +27,7 @@ class FieldRulesTest : public RulesFixture {
 };
 
 TEST_F(FieldRulesTest, ADropMergesMovesSwapsOrReturns) {
-  const int& returns = CountOf<ResetPositionMessage>();
+  int& returns = CountOf<ResetPositionMessage>();
   const struct {
     const char *dragged, *target;
     bool isLocked;
