@@ -38,7 +38,9 @@ void GameSavePolicy::Initialize() {
 void GameSavePolicy::Dispose() {
   AppEventsListener::UnsubscribeFromApplicationQuit(*this);
   // A write under way may yet fail, and nobody would be left to repeat it.
-  if (!MainLoop::IsQuitting()) _saveQueue.insert(_writing.begin(), _writing.end());
+  if (!MainLoop::IsQuitting()) {
+    for (const GameSaveType part : _writing) Queue(part);
+  }
   TrySave();
   _isDisposed = true;
 }
@@ -52,7 +54,13 @@ bool GameSavePolicy::Flush() {
   Workers::Finish();
   TrySave();
   Workers::Finish();
+  const std::scoped_lock lock(_queueMutex);
   return _saveQueue.empty();
+}
+
+void GameSavePolicy::Queue(GameSaveType saveType) {
+  const std::scoped_lock lock(_queueMutex);
+  _saveQueue.insert(saveType);
 }
 
 void GameSavePolicy::TrySave() {
@@ -61,7 +69,10 @@ void GameSavePolicy::TrySave() {
   // between two files repeats it instead of losing it: the board takes from the stock, the stock
   // from a level-up, and the board and the inventory from the purse and from each other.
   using enum GameSaveType;
-  auto queued = std::exchange(_saveQueue, {});
+  auto queued = [this] {
+    const std::scoped_lock lock(_queueMutex);
+    return std::exchange(_saveQueue, {});
+  }();
   const size_t stored = _inventory->inventoryElements.size();
   if (stored > std::exchange(_storedCount, stored) && queued.erase(Inventory) > 0)
     TrySave(Inventory);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <set>
 
 #include "framework/helpers/app_events_listener.h"
@@ -21,8 +22,8 @@ struct UserServiceModel;
 /// What the policies share: a queue of requests, its writing, and the write of everything at quit.
 ///
 /// Nothing is written until the game has loaded, so a half-built model never replaces a good file;
-/// until then the queue belongs to the start-up worker. Writes run in order on that same worker,
-/// which is how a later load, and the quit, come to wait for them.
+/// until then the start-up worker and the main thread may both add to the queue. Writes run in
+/// order on that same worker, which is how a later load, and the quit, come to wait for them.
 class GameSavePolicy : public Tracked,
                        public IGameSaveService,
                        public IAppQuitHandler,
@@ -38,7 +39,8 @@ class GameSavePolicy : public Tracked,
   bool Flush() override;
 
  protected:
-  void Queue(GameSaveType saveType) { _saveQueue.insert(saveType); }
+  /// From any thread.
+  void Queue(GameSaveType saveType);
   /// Takes every queued record as it is now. One whose write fails is queued again.
   void TrySave();
   /// The same for the parts named, queued or not.
@@ -50,6 +52,7 @@ class GameSavePolicy : public Tracked,
   void WritePart(GameSaveType part, const Record& record);
   void OnWritten(GameSaveType part, bool succeeded);
 
+  std::mutex _queueMutex;
   std::set<GameSaveType> _saveQueue;
   std::multiset<GameSaveType> _writing;
   /// How many elements the inventory held when the queue was last written.

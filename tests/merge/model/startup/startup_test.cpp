@@ -174,6 +174,17 @@ TEST_F(ThreadedStartup, QuittingDuringTheLoadWritesNothing) {
   EXPECT_EQ(File("user.dat"), "none");
 }
 
+TEST_F(ThreadedStartup, ASaveAskedForDuringTheLoadIsWrittenOnceItEnds) {
+  SetFiles();
+  SetFile("inventory.dat", R"({"s":3, "e":[]})");
+  Enter();
+  while (!Get<GameServiceModel>().isLoaded) {
+    Get<IGameSaveService>().Save(GameSaveType::Inventory);  // as leaving the puzzle does
+    MainLoop::Step(0);
+  }
+  EXPECT_EQ(File("inventory.dat"), R"({"s":3,"e":[]})");
+}
+
 TEST_F(ThreadedStartup, BrokenDesignDataEndsTheChain) {
   const test::ExpectExceptions exceptions;
   Resources::Provide("Configs/ConfigsContainer", "{}");
