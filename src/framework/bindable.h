@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <type_traits>
 #include <utility>
 
@@ -66,7 +67,12 @@ class Bindable {
                                            : std::is_invocable_v<F, T, T>;
 
   /// Two NaNs count as the same value.
-  static bool Same(const T& a, const T& b) { return a == b || (a != a && b != b); }
+  static bool Same(const T& a, const T& b) {
+    if constexpr (std::is_floating_point_v<T>) {
+      if (std::isnan(a) && std::isnan(b)) return true;
+    }
+    return a == b;
+  }
 
   /// The value goes by reference: when a listener writes again, later ones get the newest.
   void Announce(const T& old) {

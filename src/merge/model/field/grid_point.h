@@ -16,6 +16,7 @@ struct GridPoint {
   static const GridPoint kDefault;
   static constexpr GridPoint Create(int row, int column) { return {row, column}; }
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): the checker misreads the defaulted comparison
   auto operator<=>(const GridPoint&) const = default;
   bool IsWithin(int rows, int columns) const { return x >= 0 && x < rows && y >= 0 && y < columns; }
   std::string ToString() const;
