@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include <fmt/core.h>
 
 #include "clinic/progression/tutorial/tutorial_controller.h"
@@ -7,6 +10,7 @@
 #include "clinic/world/money/money_stack_behaviour.h"
 #include "clinic/world/purchase/purchase_area_behaviour.h"
 #include "clinic/world/running_clinic.h"
+#include "clinic/world/sicknesses/sickness.h"
 #include "clinic/world/tables/table_behaviour.h"
 #include "clinic/world/zones/zone.h"
 #include "platform/core/time.h"
@@ -50,6 +54,29 @@ void ExpectAWorkingClinic(Driver& player) {
   EXPECT_TRUE(NavigationController::ActiveArrows().empty());
 }
 
+/// The first patient comes as the lesson starts, and the pointer hangs over it.
+void ExpectADirtyDogPointedAt(Driver& player) {
+  const auto pointer = [] { return Scenes::FindComponent<TutorialArrowBehaviour>(); };
+  ASSERT_TRUE(player.WaitFor([&] { return pointer() != nullptr; }, 10));
+  const Vec3 pointed = pointer()->GetTransform().Position();
+  const auto distance = [pointed](const AnimalBehaviour* animal) {
+    const Vec3 place = animal->GetTransform().Position();
+    return glm::distance(Vec2(pointed.x, pointed.z), Vec2(place.x, place.z));
+  };
+  std::vector<const AnimalBehaviour*> animals;
+  for (const SceneObject* root : Scenes::Roots()) {
+    for (const AnimalBehaviour* animal : root->GetAllInChildren<AnimalBehaviour>()) {
+      if (animal->Object().ActiveInHierarchy()) animals.push_back(animal);
+    }
+  }
+  ASSERT_FALSE(animals.empty());
+  const AnimalBehaviour& patient = *std::ranges::min(animals, {}, distance);
+  EXPECT_LT(distance(&patient), 0.5F);
+  EXPECT_EQ(patient.Type(), AnimalType::Dog);
+  ASSERT_NE(patient.ActiveSickness(), nullptr);
+  EXPECT_EQ(patient.ActiveSickness()->Type(), SicknessType::Dirt);
+}
+
 struct Way {
   const char* name;
   /// Played from the menu, before the clinic is touched.
@@ -82,6 +109,7 @@ TEST_P(ClinicTutorial, IsFinishedByFollowingTheArrows) {
     for (const char* name : {"Room1/Table2", "Room1/Table3", "Room1/Row2", "Room2"}) {
       EXPECT_FALSE(IsOnSale(name)) << name;
     }
+    if (GetParam().firstStage == TutorialStage::PickFirstAnimal) ExpectADirtyDogPointedAt(player);
     const double start = Time::Now();
     Stranger(player).FollowToTheEnd();
     fmt::print("the clinic's tutorial took {:.0f} s\n", Time::Now() - start);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "clinic/progression/achievements/counter_keys.h"
+#include "clinic/progression/achievements/counter_panels.h"
 #include "clinic/progression/panel_play.h"
 #include "platform/core/time.h"
 
@@ -45,6 +46,8 @@ class AmbulanceTest : public testing::Test {
 };
 
 TEST_F(AmbulanceTest, TripsOfThreeOrMorePayTenAPatient) {
+  // Its rows are checked again after each paid trip.
+  ASSERT_NE(EmergencyAchivements::Instance(), nullptr);
   std::set<int> seen;
   for (int i = 0; i < 60 && seen.size() < 5; ++i) {
     const Trip trip = Rescue();
@@ -63,6 +66,10 @@ TEST_F(AmbulanceTest, ATripGoesOnWithThePanelShutAndThePuzzleOpen) {
     EXPECT_TRUE(_player.WaitFor([] { return Scenes::Find("Game 5") != nullptr; }));
     EXPECT_EQ(Total(), 0);
   });
+  _player.TapWhenReady("Home");
+  EXPECT_TRUE(_player.WaitFor([] { return Scenes::Find("Game 5") == nullptr; }));
+  Open(_player, "AmbulanceButton");
+  EXPECT_GT(Rescue().patients, 0);
 }
 
 TEST_F(AmbulanceTest, TheBoostIsOfferedAfterATripAndLastsAMinuteEachTime) {
