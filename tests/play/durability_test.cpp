@@ -130,9 +130,11 @@ TEST_F(DurabilityTest, AKillAtAnyMomentLosesAtMostOneSaveInterval) {
   };
   const auto die = [] { _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS); };
 
+  // What the last run that raised the counters reached: a run killed before it raised them leaves
+  // the bar where it was.
+  std::string reached = "{}";
   for (int kill = 0; kill < Size(12, 500) && !HasFailure(); ++kill) {
     SCOPED_TRACE(kill);
-    std::string reached = "{}";
     std::ifstream lines(note);
     for (std::string line; std::getline(lines, line) && !lines.eof();) reached = line;
     fs::remove(note);

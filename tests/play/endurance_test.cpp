@@ -1,4 +1,7 @@
+#include <chrono>
 #include <random>
+#include <set>
+#include <string>
 
 #include <fmt/format.h>
 #include <malloc.h>
@@ -44,6 +47,9 @@ class Toddler {
     _player.Step();
   }
 
+  /// How many different buttons it has aimed at.
+  size_t ButtonsPressed() const { return _buttons.size(); }
+
   /// Takes the nearest way out of whatever is showing, until the menu is there to be used.
   bool ReachesTheMenu() {
     _player.ReleaseStick();
@@ -73,7 +79,9 @@ class Toddler {
       if (target == nullptr || target->Get<Button>() == nullptr) continue;
       const bool leaves = target->Name() == "Home" || target->Name() == "PuzzleButton" ||
                           target->Name() == "MenuButton";
-      if (!leaves || Roll(10) == 0) return point;
+      if (leaves && Roll(10) != 0) continue;
+      _buttons.insert(target->Path());
+      return point;
     }
     return Anywhere();
   }
@@ -108,6 +116,7 @@ class Toddler {
 
   Driver& _player;
   std::mt19937 _random;
+  std::set<std::string> _buttons;
 };
 
 class RandomInput : public testing::TestWithParam<int> {};
@@ -128,11 +137,22 @@ TEST_P(RandomInput, BreaksNothingAndTheMenuCanAlwaysBeReached) {
   }
 
   Toddler toddler(player, seed);
+  const auto started = std::chrono::steady_clock::now();
+  const double playStarted = Time::RealNow();
+  int moves = 0;
+  int inPuzzle = 0;
   for (int round = 0; round < test::Size(test::kIsSanitized ? 2 : 10, 50) && !HasFailure();
        ++round) {
-    for (int move = 0; move < kMovesARound; ++move) toddler.Move();
+    for (int move = 0; move < kMovesARound; ++move) {
+      toddler.Move();
+      ++moves;
+      if (Scenes::Find(shell::SceneStateManager::kPuzzleScene) != nullptr) ++inPuzzle;
+    }
     ASSERT_TRUE(toddler.ReachesTheMenu()) << "round " << round << ": " << DumpActiveObjects();
   }
+  fmt::print("{} moves ({} in the puzzle, at {} different buttons), {:.0f} s of play in {:.0f} s\n",
+             moves, inPuzzle, toddler.ButtonsPressed(), Time::RealNow() - playStarted,
+             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomInput, testing::Range(0, 8));
