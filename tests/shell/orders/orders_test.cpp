@@ -10,6 +10,7 @@
 #include "merge/model/player/user_service_model.h"
 #include "platform/content/resources.h"
 #include "platform/scene/scenes.h"
+#include "platform/services/local/local_services.h"
 #include "platform/ui/button.h"
 #include "shell/orders/customer.h"
 #include "shell/orders/customer_manager.h"
@@ -168,6 +169,24 @@ TEST(LevelRewards, ThePopUpPaysItsClaimOnceAndItsDoublingOnceAfterTheCard) {
   EXPECT_EQ(Target("LevelComplete/Double").Find(), nullptr);
 }
 
+TEST(LevelRewards, WithInterstitialsOnOneComesBeforeThePrizesAndOneAfterTheClaim) {
+  LocalServices::Get().remoteConfig.Publish({{"Interstitial", "true"}});
+  const test::LogCapture log;
+  const test::Installation game;
+  Driver player(game.options);
+  EnterLevel(player, 1, 1);
+  ServeEveryone(player);
+
+  player.Until("AdDone");
+  EXPECT_FALSE(Target("LevelComplete/Claim").IsReady());
+  player.Tap("AdDone");
+  player.TapWhenReady("LevelComplete/Claim");
+  player.Until("AdDone");
+  player.Tap("AdDone");
+  player.TapWhenReady("Continue");
+  EXPECT_EQ(log.Count(LogLevel::Info, "Interstitial ad full screen content opened."), 2);
+}
+
 TEST(LevelRewards, HomeDuringTheConfettiDoesNotLeaveThePrizesBehind) {
   const test::Installation game;
   Driver player(game.options);
@@ -259,7 +278,7 @@ TEST(PuzzleTutorial, AQuitBeforeItsEndIsMadeUpForWithoutRemovingAnything) {
   });
 }
 
-TEST(OrderDesign, EveryOrderCanBeMadeFromAGeneratorThatANewBoardKeepsForGood) {
+TEST(OrderDesign, NoGeneratorIsOrderedAndEveryOrderComesFromOneThatANewBoardKeepsForGood) {
   const test::Installation game;
   Driver player(game.options);
   OrderSolver(player).EnterPuzzle();
@@ -274,6 +293,7 @@ TEST(OrderDesign, EveryOrderCanBeMadeFromAGeneratorThatANewBoardKeepsForGood) {
   for (const LevelOrders& level :
        Resources::Load<AllRecipesData>("Configs/Puzzle/Orders#Pools").allLevelOrder) {
     for (const ElementConfig* kind : level.recipesOfLevels) {
+      EXPECT_EQ(kind->Type(), merge::ElementType::Regular) << kind->AssetName();
       EXPECT_TRUE(std::ranges::any_of(Field().allGenerators, [&](const auto& generator) {
         return leadsTo(generator, kind);
       })) << kind->AssetName();
