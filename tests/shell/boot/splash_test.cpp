@@ -1,5 +1,7 @@
 #include "shell/boot/splash.h"
 
+#include <thread>
+
 #include "platform/core/time.h"
 #include "shell/ads/ads_controller.h"
 #include "shell/boot/app_game_event.h"
@@ -35,8 +37,12 @@ TEST_F(SplashTest, ShowsEachStageOnTimeAndTheAppOpenAdvertisementWithTheFifth) {
 
 TEST_F(SplashTest, StartsEveryServiceInOrderEvenWhenSkippedAndWithoutAWebView) {
   std::vector<std::string> triggers;
+  const std::thread::id mainThread = std::this_thread::get_id();
   const Log::Observer observer([&](LogLevel level, std::string_view line) {
-    if (level == LogLevel::Error && line.ends_with("Trigger")) triggers.emplace_back(line);
+    if (level != LogLevel::Error || !line.ends_with("Trigger")) return;
+    // Every link goes on in the frame's own thread, as the game's values belong to it.
+    EXPECT_EQ(std::this_thread::get_id(), mainThread) << line;
+    triggers.emplace_back(line);
   });
   services.webView.fails = true;
   OpenMenu();

@@ -123,6 +123,17 @@ TEST(Orders, CardsFinishingTogetherCompleteTheLevelOnceAndAKillKeepsIt) {
   });
 }
 
+TEST(LevelEvents, NameTheLevelThatStartsAndTheOneThatComesNext) {
+  const test::Installation game;
+  Driver player(game.options);
+  EnterLevel(player, PuzzleProgress::kLevelCount - 1, 1);
+  ServeEveryone(player);
+  player.TapWhenReady("LevelComplete/Claim");
+  const auto& events = LocalServices::Get().analytics.eventCounts;
+  EXPECT_THAT(events, testing::Contains(testing::Pair("Level20Start", 1)));
+  EXPECT_THAT(events, testing::Contains(testing::Pair("Level0Complete", 1)));
+}
+
 TEST(PendingBalance, JoinsTheSavedUserWithEnergyCappedAndIsWrittenAtOnce) {
   test::Installation game;
   game.Run([](Driver& player) {
