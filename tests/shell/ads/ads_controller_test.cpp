@@ -147,6 +147,16 @@ TEST_F(AdsTest, BannersMakeWayForEachOtherAndForFullScreenAdvertisements) {
   EXPECT_THAT(banners(), ElementsAre(false, true, true));
   Tap("StorePanel/Close");
   EXPECT_THAT(banners(), ElementsAre(true, false, false));
+
+  // The clinic's and the puzzle's buttons along the lower edge stay clear.
+  Tap("Puzzle");
+  player->Until("Home");
+  EXPECT_THAT(banners(), ElementsAre(false, false, false));
+  Tap("Home");
+  Tap("TapToPlay");
+  EXPECT_THAT(banners(), ElementsAre(false, false, false));
+  Tap("Menu");
+  EXPECT_THAT(banners(), ElementsAre(true, false, false));
 }
 
 TEST_F(AdsTest, ComingBackShowsAFreshAppOpenAdvertisementUnlessAnotherIsUp) {
