@@ -246,7 +246,9 @@ TEST(Prompts, WithoutEnergyTheCardRefillsItAndAFullBoardSaysSo) {
   User().energy.SetValue(0);
   player.Tap(pot);
   player.TapWhenReady("NoEnergy/Refill");
-  player.TapWhenReady("AdDone");
+  player.Until("AdDone");
+  EXPECT_LT(User().energy.Value(), 100);  // what it has restored by itself meanwhile
+  player.Tap("AdDone");
   player.Wait(0.5);
   EXPECT_THAT(User().energy.Value(), testing::AllOf(testing::Ge(100), testing::Lt(110)));
 
