@@ -227,6 +227,20 @@ TEST(ConsentTest, AdvertisementsStartOnlyOnceThePlayerHasAgreed) {
   run(nullptr, true);
 }
 
+TEST(ConsentTest, AQuestionThatCannotBeAskedLeavesAdvertisementsOffAndThePlayGoingOn) {
+  Resources::Provide("Configs/Services/Consent", R"({"required": true})");
+  LocalServices::Get().consent.failsToUpdate = true;
+  const test::LogCapture log;
+  const test::Installation game;
+  Driver player(game.options);
+  player.Until("Puzzle");
+  player.Wait(0.5);
+  EXPECT_EQ(log.Count(LogLevel::Error, "Failed to gather consent with error: "), 1);
+  EXPECT_FALSE(IsShown("ConsentForm"));
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(AdsController::Instance().AdAvailability());
+}
+
 TEST(DeviceLimitsTest, ExcludesByWholeWordsOfTheModelAndByMemory) {
   const DeviceLimits limits{.stopShowingAdsOnThisDevices = true, .exculdeDevicesList = {"mini"}};
   const std::tuple<const char*, int, bool> cases[] = {{"Pebble MINI 2", 4096, true},
