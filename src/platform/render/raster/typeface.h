@@ -35,6 +35,7 @@ struct LetterKey {
   int outline = 0;  ///< How much the letter is thickened all round.
   int shift = 0;    ///< To the right, less than a pixel.
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): the checker misreads the defaulted comparison
   auto operator<=>(const LetterKey&) const = default;
 };
 
