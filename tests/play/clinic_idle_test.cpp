@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <map>
 
+#include <fmt/core.h>
+
 #include "clinic/progression/tutorial/tutorial_controller.h"
 #include "clinic/world/animals/animal_behaviour.h"
 #include "clinic/world/customers/customer_behaviour.h"
@@ -46,6 +48,33 @@ bool IsQueueing(const Character& character) {
   const auto* animal = dynamic_cast<const AnimalBehaviour*>(&character);
   return animal != nullptr && !animal->IsBusy() &&
          (animal->AwaitsTreatment() || animal->State() == AnimalState::Waiting);
+}
+
+/// Whoever stands near `stuck`, and what a visitor among them is about, for a stuck character's
+/// report.
+std::string Surroundings(const Character& stuck) {
+  constexpr float kNear = 6;
+  std::string text;
+  const auto note = [&](const Character& other, int state) {
+    if (glm::distance(other.Position(), stuck.Position()) > kNear) return;
+    text += fmt::format("\n  {} in state {} at {:.1f},{:.1f}", other.Object().Path(), state,
+                        other.Position().x, other.Position().z);
+    if (const auto* visitor = dynamic_cast<const VisitorBehaviour*>(&other)) {
+      text += fmt::format(", carrying {}, {:.1f} from its place", visitor->IsAnimalCarrying(),
+                          glm::distance(visitor->Position(), visitor->PlacePosition()));
+    }
+  };
+  const auto noteAll = [&]<class Kind>() {
+    for (const Kind* other : EveryOne<Kind>()) {
+      if (other->Object().ActiveInHierarchy()) note(*other, static_cast<int>(other->State()));
+    }
+  };
+  noteAll.operator()<NurseBehaviour>();
+  noteAll.operator()<VisitorBehaviour>();
+  noteAll.operator()<CustomerBehaviour>();
+  noteAll.operator()<AnimalBehaviour>();
+  note(*PlayerBehavior::GetBehavior(), 0);
+  return text;
 }
 
 /// A clinic with everything bought that nobody plays, and what is noticed about it meanwhile.
@@ -104,7 +133,8 @@ class IdleClinic : public RunningClinic {
         }
         ASSERT_LT(Time::Now() - sighting.since, patience)
             << character->Object().Path() << " is stuck in state " << sighting.state << " at "
-            << character->Position().x << "," << character->Position().z;
+            << character->Position().x << "," << character->Position().z
+            << ", among:" << Surroundings(*character);
         now[character] = sighting;
       }
     };

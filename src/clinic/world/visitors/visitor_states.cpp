@@ -1,5 +1,7 @@
 #include "clinic/world/visitors/visitor_states.h"
 
+#include <utility>
+
 #include "clinic/world/animals/animal_behaviour.h"
 #include "clinic/world/effects/particles_controller.h"
 #include "clinic/world/level/physics_helper.h"
@@ -13,6 +15,7 @@ namespace {
 constexpr double kPathRecalculationDelay = 0.3;
 constexpr Vec3 kHeartOffset{0, 4, 0};
 constexpr float kReunionSeconds = 0.5F;
+constexpr double kNursePatience = 3;
 
 using VisitorStateBehaviour = StateBehaviour<VisitorStateMachineController>;
 
@@ -23,25 +26,33 @@ class VisitorWaitingStateBehaviour final : public VisitorStateBehaviour {
   void OnStateActivated() override { Parent().StopMovement(); }
 };
 
-/// Stops for the player and the nurses, who may want to take the animal from its arms.
+/// Stops for the player and the nurses, who may want to take the animal from its arms: for the
+/// player as long as the player stays, for nurses a while, since a nurse may stand there for good.
 class VisitorDeliveringStateBehaviour final : public VisitorStateBehaviour {
  public:
   using VisitorStateBehaviour::VisitorStateBehaviour;
 
   void OnStateActivated() override {
+    _isHeldUp = _isPlayerNear = false;
     Parent().SetTargetPosition(Parent().PlacePosition(), {this, &Self::OnArrivedUndisturbed});
   }
 
   void OnBodyEnter(Collider& body) override {
     if (!IsStaff(body)) return;
+    if (body.HasTag(PhysicsHelper::kTagPlayer)) _isPlayerNear = true;
+    if (!std::exchange(_isHeldUp, true)) _giveUpTime = Time::Now() + kNursePatience;
     Parent().StopMovement();
     Parent().TurnToFace(body);
   }
 
   void OnBodyExit(Collider& body) override {
-    if (!IsStaff(body) || !Parent().IsAnimalCarrying()) return;
-    Parent().SetTargetPosition(Parent().PlacePosition(),
-                               {&Parent(), &VisitorBehaviour::PlaceAnimalOnGround});
+    if (!IsStaff(body)) return;
+    if (body.HasTag(PhysicsHelper::kTagPlayer)) _isPlayerNear = false;
+    GoOn();
+  }
+
+  void Update() override {
+    if (_isHeldUp && !_isPlayerNear && Time::Now() > _giveUpTime) GoOn();
   }
 
  private:
@@ -51,10 +62,20 @@ class VisitorDeliveringStateBehaviour final : public VisitorStateBehaviour {
     return body.HasTag(PhysicsHelper::kTagPlayer) || body.HasTag(PhysicsHelper::kTagNurse);
   }
 
+  void GoOn() {
+    if (!std::exchange(_isHeldUp, false) || !Parent().IsAnimalCarrying()) return;
+    Parent().SetTargetPosition(Parent().PlacePosition(),
+                               {&Parent(), &VisitorBehaviour::PlaceAnimalOnGround});
+  }
+
   void OnArrivedUndisturbed() {
     Parent().PlaceAnimalOnGround();
     Tween::After(this, 0, [this] { SetState(VisitorState::Leaving); });
   }
+
+  bool _isHeldUp = false;
+  bool _isPlayerNear = false;
+  double _giveUpTime = 0;
 };
 
 class VisitorPickingAnimalStateBehaviour final : public VisitorStateBehaviour {

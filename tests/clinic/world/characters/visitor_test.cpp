@@ -44,6 +44,23 @@ TEST_F(AVisitor, WaitsForAPlayerInItsWayAndThenSetsTheAnimalDownAndLeaves) {
   EXPECT_TRUE(IsOnReachableFloor(animal));
 }
 
+TEST_F(AVisitor, WaitsForANurseInItsWayOnlyAWhile) {
+  const VisitorBehaviour& visitor =
+      *Spawner().SpawnVisitorWithRandomAnimal(AnimalType::Dog, SicknessType::Dirt);
+  const AnimalBehaviour& animal = *visitor.HeldAnimal();
+  player.Wait(1);
+  SceneObject& nurse = SceneObject::Create("IdleNurse");
+  nurse.SetTag("Nurse");
+  nurse.Add<Collider>().SetRadius(1);
+  nurse.GetTransform().SetPosition(visitor.Position());
+  player.Wait(1);
+  EXPECT_EQ(visitor.State(), VisitorState::Delivering);
+  EXPECT_LT(glm::distance(visitor.Position(), nurse.GetTransform().Position()), 1);
+
+  EXPECT_TRUE(player.WaitFor([&] { return animal.State() == AnimalState::Waiting; }, 10));
+  EXPECT_TRUE(IsOnReachableFloor(animal));
+}
+
 TEST_F(AVisitor, SetsDownOnTheFloorWhenItsPlaceIsInsideATable) {
   VisitorBehaviour& visitor = Spawner().SpawnVisitor();
   AnimalBehaviour& animal = Patient();

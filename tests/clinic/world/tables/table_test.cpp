@@ -84,14 +84,23 @@ TEST_F(Tables, ARowRevealsItsTablesInTurnAndPutsTheNextOnOffer) {
 }
 
 TEST_F(Tables, OnlyTheFirstRoomsEighthUnlocksTheOtherRooms) {
+  const PurchaseAreaBehaviour& door = *Named<Zone>("Room2").Pad();
+  for (const char* name : {"Room1/Row2", "Room1/Table7"}) {
+    Named<Purchasable>(name).OnPurchaseCompleted();
+    player.Wait(1.2);
+  }
+  EXPECT_TRUE(door.IsBlocked());
+  Named<Purchasable>("Room1/Table8").OnPurchaseCompleted();
+  EXPECT_FALSE(door.IsBlocked());
+  EXPECT_EQ(Prefs::GetInt(Zone::kUnlockKey), 1);
+
+  Prefs::SetInt(Zone::kUnlockKey, 0);
   Named<Zone>("Room2").OnPurchaseCompleted();
-  for (const char* name : {"Room2/Row2", "Room2/Table8", "Room1/Row2", "Room1/Table7"}) {
+  for (const char* name : {"Room2/Row2", "Room2/Table8"}) {
     Named<Purchasable>(name).OnPurchaseCompleted();
     player.Wait(1.2);
   }
   EXPECT_EQ(Prefs::GetInt(Zone::kUnlockKey), 0);
-  Named<Purchasable>("Room1/Table8").OnPurchaseCompleted();
-  EXPECT_EQ(Prefs::GetInt(Zone::kUnlockKey), 1);
 }
 
 }  // namespace
