@@ -194,6 +194,15 @@ TEST_F(StrayingPupil, WithNothingToCollectIsSentOnToTheTable) {
   EXPECT_EQ(Money(), 55);
 }
 
+TEST(ClinicBalance, TheTutorialsTwoCuresPayExactlyForTheSecondTable) {
+  test::Installation game;
+  Driver player(game.options);
+  GoToClinic(player);
+  FollowTo(player, TutorialStage::UnlockFirstTable);
+  EXPECT_EQ(Money(), 40);
+  EXPECT_EQ(Named<TableBehaviour>("Room1/Table2").PriceAmount(), Money());
+}
+
 TEST(FinishedClinic, StaysOpenWhenThePuzzleStartsOverOrTheKeysAreLost) {
   for (const int laterLevel : {0, 1}) {
     test::Installation game;
