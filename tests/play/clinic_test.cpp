@@ -100,6 +100,7 @@ TEST(ClinicPlay, CuresEachSicknessBuysATableARowAndARoomAndFindsThemAfterARestar
     EXPECT_EQ(Prefs::GetInt(Zone::kWardKey), 1);
     player.Walk("Room2/MoneyStack");
     EXPECT_TRUE(player.WaitFor([] { return Named<Zone>("Room2").TableCustomersAmount() > 0; }));
+    EXPECT_TRUE(player.WaitFor([] { return Named<Zone>("Room2").WaitingAnimalsAmount() > 0; }));
   });
 }
 
