@@ -9,8 +9,6 @@
 #include <fmt/format.h>
 #include <malloc.h>
 #ifdef __SANITIZE_ADDRESS__
-#include <dlfcn.h>
-#include <link.h>
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -60,25 +58,9 @@ void KeepFreedMemory() {
 }
 
 /// The graphics driver and D-Bus never free some of what they take as they start. While one of
-/// these lives, a sanitized build does not count that against the game. When it ends, every library
-/// loaded so far stays loaded until exit: the driver is unloaded when the window closes, and what
-/// its own data still points to would otherwise be reported as lost at the final leak check.
+/// these lives, a sanitized build does not count that against the game.
 struct LibraryLeaksIgnored {
 #ifdef __SANITIZE_ADDRESS__
-  LibraryLeaksIgnored() = default;
-  LibraryLeaksIgnored(const LibraryLeaksIgnored&) = delete;
-  LibraryLeaksIgnored& operator=(const LibraryLeaksIgnored&) = delete;
-  ~LibraryLeaksIgnored() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* library, size_t, void*) {
-          if (library->dlpi_name && *library->dlpi_name) {
-            dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-          }
-          return 0;
-        },
-        nullptr);
-  }
-
   __lsan::ScopedDisabler disabler;
 #endif
 };
