@@ -34,7 +34,7 @@ TEST(CommandLine, AnswersOrRefusesInOneClearLine) {
       {"./paws --data-dir " + here + "/file/data", 1, "/file/data"},
       {"./paws --data-dir " + here + "/taken", 1, "already running"},
       {"./paws" + data, 1, "no display"},
-      {"DISPLAY=:31999 ./paws" + data, 1, "Cannot open the display"},
+      {"DISPLAY=:31999 ./paws" + data, 1, "Cannot open the display (DISPLAY=:31999)"},
       {"SDL_VIDEODRIVER=offscreen ./paws --assets " + here + "/broken" + data, 1,
        "PreSplash.json:2"},
       {"./paws-drive", 2, "SCRIPT"},

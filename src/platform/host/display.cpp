@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -47,6 +48,17 @@ const char* DesktopDrivers() {
       "There is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
+/// What the desktop drivers were told, as " (DISPLAY=:0)", for a message.
+std::string DisplaySettings(std::string_view drivers) {
+  std::vector<std::string> settings;
+  if (drivers == "offscreen") return "";
+  for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+    if (const char* value = Environment(name))
+      settings.push_back(fmt::format("{}={}", name, value));
+  }
+  return settings.empty() ? "" : fmt::format(" ({})", fmt::join(settings, ", "));
+}
+
 /// A software rasteriser takes and frees megabytes in every frame. Left to itself, the allocator
 /// hands them back to the system each time, and faulting them in again costs milliseconds.
 void KeepFreedMemory() {
@@ -74,7 +86,8 @@ class Video {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open the display");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+      Fail(fmt::format("Cannot open the display{}", DisplaySettings(drivers)));
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
