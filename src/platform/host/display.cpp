@@ -10,6 +10,8 @@
 #include <fmt/format.h>
 #include <malloc.h>
 #ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -77,6 +79,25 @@ struct LibraryLeaksIgnored {
 #endif
 };
 
+/// The graphics driver also leaves some of what it takes as it draws, and once it is unloaded a
+/// sanitized build can no longer tell that memory from the game's own leaks. So such a build keeps
+/// the driver loaded until the process ends.
+void KeepGraphicsDriverLoaded() {
+#ifdef __SANITIZE_ADDRESS__
+  std::vector<std::string> drivers;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void* found) {
+        const std::string_view path = library->dlpi_name;
+        if (path.find("/dri/") != std::string_view::npos)
+          static_cast<std::vector<std::string>*>(found)->emplace_back(path);
+        return 0;
+      },
+      &drivers);
+  for (const std::string& driver : drivers)
+    dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
+
 class Video {
  public:
   explicit Video(const char* drivers) {
@@ -128,7 +149,9 @@ struct Display::Parts {
   Parts(const char* drivers, const char* title, std::optional<glm::ivec2> size, Uint32 flags)
       : video(drivers),
         window(CreateWindow(title, size ? *size : SizeThatFits(), flags), SDL_DestroyWindow),
-        context(CreateContext(window.get()), SDL_GL_DeleteContext) {}
+        context(CreateContext(window.get()), SDL_GL_DeleteContext) {
+    KeepGraphicsDriverLoaded();
+  }
 
   Video video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
