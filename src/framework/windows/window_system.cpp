@@ -9,6 +9,7 @@
 #include "framework/windows/window_commands.h"
 #include "framework/windows/window_factory.h"
 #include "platform/core/log.h"
+#include "platform/core/reversed.h"
 
 namespace paws {
 namespace {
@@ -51,7 +52,7 @@ void WindowsSystem::Open(const std::type_info& presenter, bool closePrevious, bo
 
 void WindowsSystem::Cover(Layer& layer, bool closePrevious, ICommandManager& batch) {
   const auto windows = layer.windows;
-  for (IWindowPresenter* window : std::views::reverse(windows)) {
+  for (IWindowPresenter* window : Reversed(windows)) {
     const WindowState state = window == nullptr ? WindowState::Closed : window->State();
     if (state == WindowState::Opening || state == WindowState::Hiding ||
         state == WindowState::Closing) {
@@ -130,7 +131,7 @@ void WindowsSystem::UpdateQueue() {
 }
 
 void WindowsSystem::UpdateBlackout() {
-  for (const auto& [window, needBlackout] : std::views::reverse(_openedWindows)) {
+  for (const auto& [window, needBlackout] : Reversed(_openedWindows)) {
     if (window && needBlackout) return SetBlackout(true, window->Layer());
   }
   SetBlackout(false, SortingLayers::kDefault);

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/core/reversed.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/main_loop.h"
@@ -44,7 +45,7 @@ std::vector<const Canvas*> CanvasesFromTheFront() {
   }
   std::ranges::stable_sort(ranked, {}, [](const auto& entry) { return entry.first; });
   std::vector<const Canvas*> canvases;
-  for (const auto& entry : ranked | std::views::reverse) canvases.push_back(entry.second);
+  for (const auto& entry : Reversed(ranked)) canvases.push_back(entry.second);
   return canvases;
 }
 
@@ -52,7 +53,7 @@ SceneObject* HitWithin(SceneObject& object, bool isMask, Vec3 world) {
   const auto local = object.HasRect() ? ToRectSpace(object.GetRect(), world) : std::nullopt;
   const bool isInside = local && object.GetRect().LocalRect().Contains(*local);
   if (isMask && !isInside) return nullptr;
-  for (SceneObject* child : object.Children() | std::views::reverse) {
+  for (SceneObject* child : Reversed(object.Children())) {
     if (!child->ActiveSelf()) continue;
     const CanvasNode node = CanvasNode::Of(*child);
     if (!node.isShown || !node.takesHits || node.isSortedApart) continue;

@@ -1,7 +1,6 @@
 #include "clinic/world/money/money_stack_behaviour.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 #include <fmt/core.h>
@@ -14,6 +13,7 @@
 #include "platform/animation/tween.h"
 #include "platform/content/schema.h"
 #include "platform/core/random.h"
+#include "platform/core/reversed.h"
 #include "shell/audio/audio_manager.h"
 
 namespace paws::clinic {
@@ -83,7 +83,7 @@ void MoneyStackBehaviour::PickMoney() {
 void MoneyStackBehaviour::SendBillsToPlayer() {
   const Ref<PlayerBehavior> player = PlayerBehavior::GetBehavior();
   const std::vector<Ref<Transform>> bills = std::exchange(_bills, {});
-  for (const Ref<Transform>& bill : std::views::reverse(bills)) {
+  for (const Ref<Transform>& bill : Reversed(bills)) {
     Tween::KillAll(bill);
     Tween::Scale(bill, 0.0F, Random::Range(kShortestShrink, kLongestShrink)).Ease(Easing::SineIn);
     const auto height = static_cast<float>(Random::Range(kLowestArc, kHighestArc + 1));

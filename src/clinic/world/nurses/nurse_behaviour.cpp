@@ -1,7 +1,5 @@
 #include "clinic/world/nurses/nurse_behaviour.h"
 
-#include <ranges>
-
 #include "clinic/world/animals/animal_behaviour.h"
 #include "clinic/world/items/item.h"
 #include "clinic/world/items/item_controller.h"
@@ -9,6 +7,7 @@
 #include "clinic/world/zones/zone.h"
 #include "platform/animation/animator.h"
 #include "platform/content/schema.h"
+#include "platform/core/reversed.h"
 #include "platform/navigation/nav_mesh_agent.h"
 
 namespace paws::clinic {
@@ -50,7 +49,7 @@ void NurseBehaviour::RecalculateMoveSpeed() {
 }
 
 AnimalBehaviour* NurseBehaviour::GetAnimal(std::span<const AnimalType> allowedAnimalTypes) const {
-  for (const AnimalStorageCase& storage : std::views::reverse(Animals())) {
+  for (const AnimalStorageCase& storage : Reversed(Animals())) {
     if (storage.isPicked && storage.animalBehaviour->IsOneOf(allowedAnimalTypes)) {
       return storage.animalBehaviour;
     }

@@ -8,6 +8,7 @@
 #include "merge/model/player/currency_service.h"
 #include "merge/model/saves/game_save_service.h"
 #include "platform/core/log.h"
+#include "platform/core/reversed.h"
 #include "platform/core/time.h"
 
 namespace paws::merge {
@@ -113,7 +114,7 @@ void GeneratorService::TrySkipChargingWatchAd(const FieldElementPtr& generator) 
 
 void GeneratorService::OnSkipTime(const SkipTimeMessage& message) {
   const auto generators = _field->allGenerators;
-  for (const FieldElementPtr& generator : std::views::reverse(generators)) {
+  for (const FieldElementPtr& generator : Reversed(generators)) {
     Timing::TrySkipOpeningTime(*generator, message.seconds);
     if (!generator->generatorParameters->Charging()) continue;
     Timing::TrySkipChargingTime(*generator, message.seconds);
