@@ -79,6 +79,13 @@ std::string PlayASession(Driver& player) {
   inWindow("Windows/Close");
   player.Wait(0.5);
 
+  // A seed's chain, one of the generators it comes from, and what that one drops.
+  act(Find("Garden#Seed"), "Info");
+  inWindow("Sources/Step");
+  inWindow("Products/Step");
+  inWindow("Windows/Close");
+  player.Wait(0.5);
+
   act(Find("VetKits#Kit"), "Open");
   player.Tap("InfoPanel/SkipOpen");
   act({7, 0}, "Unlock");
