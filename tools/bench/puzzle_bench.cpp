@@ -4,6 +4,7 @@
 #include "drive/board_player.h"
 #include "drive/clinic_shortcuts.h"
 #include "merge/board/effects/effects_factory.h"
+#include "merge/board/effects/effects_manager.h"
 #include "merge/board/effects/motion_effects.h"
 #include "merge/board/elements/field_element_presenter.h"
 #include "merge/board/field/field_cell_component.h"
@@ -44,9 +45,21 @@ Driver& BusyBoard() {
   });
 }
 
-void PuzzleFrame(benchmark::State& state) { MeasureFrames(state, BusyBoard()); }
+/// Shows beside the time that the board was full and busy while it was measured.
+void CountBusyness(benchmark::State& state) {
+  state.counters["elements"] = static_cast<double>(BoardPlayer::Field().fieldElements.size());
+  state.counters["effects"] = DiContainer::Get<IEffectsManager>()->EffectCount();
+}
 
-void PuzzleDraw(benchmark::State& state) { MeasureDrawnFrames(state, BusyBoard()); }
+void PuzzleFrame(benchmark::State& state) {
+  MeasureFrames(state, BusyBoard());
+  CountBusyness(state);
+}
+
+void PuzzleDraw(benchmark::State& state) {
+  MeasureDrawnFrames(state, BusyBoard());
+  CountBusyness(state);
+}
 
 /// From asking for the scene to a full saved board that takes taps. The first load of a run also
 /// reads the content, and is reported beside it.
