@@ -129,6 +129,8 @@ TEST_F(InfoPanel, SaysWhyASecondGeneratorDoesNotOpen) {
   player.Wait(0.5);
   EXPECT_TRUE(Shows("OpeningNotice"));
   EXPECT_FALSE(board.Field().ElementAt(kThere)->IsOpening());
+  player.Wait(3);
+  EXPECT_FALSE(Shows("OpeningNotice"));
 }
 
 TEST_F(InfoPanel, AnEmptyGeneratorRefillsWithTimeOrForGems) {
