@@ -1,6 +1,7 @@
 #include "merge/board/board_test.h"
 #include "merge/model/configs/configs_service.h"
 #include "merge/model/player/inventory_service.h"
+#include "platform/core/workers.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
@@ -165,6 +166,23 @@ TEST_F(InfoPanel, EveryElementsWordsFitAtAReadableSize) {
       EXPECT_GE(text->Typeset().fontSize, kSmallestLettering) << text->GetText();
     }
   }
+}
+
+/// The worker loads the saved game beside the frames, as it does for a player, so the split entry
+/// may follow the splitters only once it is done.
+TEST(ThreadedSplitEntry, ShowsTheSplittersOfTheSavedGame) {
+  test::Installation game;
+  game.Run([](Driver& player) {
+    const BoardPlayer board(player);
+    BoardPlayer::User().splitters.SetValue(7);
+  });
+  game.Run([](Driver& player) {
+    Workers::SetLockstep(false);
+    BoardPlayer board(player);
+    board.Put("Garden#Tulip", kHere);
+    board.Tap(kHere);
+    EXPECT_EQ(Inspection::TextOf(*Target("Split/Mark").Find()), "7");
+  });
 }
 
 using Hud = BoardTest;
