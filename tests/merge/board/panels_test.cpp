@@ -168,9 +168,9 @@ TEST_F(InfoPanel, EveryElementsWordsFitAtAReadableSize) {
   }
 }
 
-/// The worker loads the saved game beside the frames, as it does for a player, so the split entry
-/// may follow the splitters only once it is done.
-TEST(ThreadedSplitEntry, ShowsTheSplittersOfTheSavedGame) {
+/// The worker loads the saved game beside the frames, as it does for a player; the split entry
+/// follows the splitters only from the first selection, once the worker is done with them.
+TEST(SplitEntry, ShowsTheSplittersOfTheSavedGameWhileTheWorkerRunsFree) {
   test::Installation game;
   game.Run([](Driver& player) {
     const BoardPlayer board(player);
