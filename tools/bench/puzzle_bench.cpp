@@ -80,6 +80,7 @@ void PuzzleLoad(benchmark::State& state) {
     const BoardPlayer player(game);
   }
   state.counters["first_ms"] = firstLoad.count();
+  state.counters["elements"] = static_cast<double>(BoardPlayer::Field().fieldElements.size());
 }
 
 PAWS_BENCHMARK(PuzzleFrame);
