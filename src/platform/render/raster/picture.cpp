@@ -69,11 +69,16 @@ Picture ReadSvg(std::string_view name) {
 const Picture& Picture::Named(std::string_view name) {
   static std::mutex mutex;
   static std::map<std::string, Picture, std::less<>> pictures;
-  const std::scoped_lock lock(mutex);
-  if (const auto known = pictures.find(name); known != pictures.end()) return known->second;
+  {
+    const std::scoped_lock lock(mutex);
+    if (const auto known = pictures.find(name); known != pictures.end()) return known->second;
+  }
+  // Read without the lock: reading goes through the resources' own lock, which a worker building
+  // an asset holds while it asks for a picture here.
   Picture picture = typeface::IsEmoji(name)
                         ? Picture{std::string(name), Vec2(typeface::kEmojiSize), {}, {}}
                         : ReadSvg(name);
+  const std::scoped_lock lock(mutex);
   return pictures.emplace(name, std::move(picture)).first->second;
 }
 
