@@ -23,9 +23,11 @@ void PrepareBusyClinic(Driver& driver) {
   driver.Wait(kSettleSeconds);
 }
 
-/// The longest frame, without drawing, of a rebake of the whole clinic with its crowds in it.
+/// The longest frame, without drawing, of a rebake of the whole clinic with its crowds in it. The
+/// budget is for every frame, so "worst" is the longest of them all.
 void NavBake(benchmark::State& state) {
   Driver& game = BenchGame(PrepareBusyClinic);
+  std::chrono::duration<double, std::milli> worst{0};
   for ([[maybe_unused]] auto iteration : state) {
     bool isBaked = false;
     NavMeshController::Bake([&isBaked] { isBaked = true; });
@@ -36,7 +38,9 @@ void NavBake(benchmark::State& state) {
       longest = std::max<decltype(longest)>(longest, std::chrono::steady_clock::now() - start);
     }
     state.SetIterationTime(longest.count());
+    worst = std::max<decltype(worst)>(worst, longest);
   }
+  state.counters["worst_ms"] = worst.count();
 }
 BENCHMARK(NavBake)->UseManualTime()->Unit(benchmark::kMillisecond);
 
