@@ -74,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                               volume.GetTransform().SetPosition({0, 0, 9});
                             }},
                     Parting{"BodyDeactivated", [](O body, O) { body.SetActive(false); }},
+                    Parting{"BodyDisabled",
+                            [](O body, O) { body.Require<Collider>().SetEnabled(false); }},
                     Parting{"VolumeDisabled",
                             [](O, O volume) { volume.Require<Collider>().SetEnabled(false); }},
                     Parting{"BodyDestroyed", [](O body, O) { body.Destroy(); }},
