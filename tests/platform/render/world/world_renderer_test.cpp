@@ -88,5 +88,25 @@ TEST_F(WorldPicture, WaterRipplesAndTheRipplesScroll) {
   EXPECT_NE(reds(), before);
 }
 
+TEST_F(WorldPicture, ACanvasAmongTheModelsIsHiddenBehindThemUnlessItIsOnTop) {
+  const auto square = [](Vec3 at, std::string_view color, bool onTop) {
+    Build(fmt::format(R"({{"position": [{}, {}, {}], "rect": {{"size": 100}}, "scale": 0.01,
+        "Canvas": {{"mode": "World", "faceCamera": true, "onTop": {}}},
+        "children": [{{"rect": "fill", "Image": {{"color": "{}"}}}}]}})",
+                      at.x, at.y, at.z, onTop, color));
+  };
+  const Vec3 inFront{0, 1.5F, -3};
+  const Vec3 behind{-0.6F, 1.5F, 2.5F};
+  const Vec3 onTop{0.6F, 1.5F, 2.5F};
+  square(inFront, "#00FF00", false);
+  square(behind, "#00FF00", false);
+  square(onTop, "#0000FF", true);
+  Capture();
+  EXPECT_EQ(At(inFront).g, 0xFF);
+  EXPECT_EQ(At(behind).r, 0xFF) << "the box hides it";
+  EXPECT_EQ(At(behind).g, 0);
+  EXPECT_EQ(At(onTop).b, 0xFF);
+}
+
 }  // namespace
 }  // namespace paws
