@@ -1,6 +1,8 @@
 #include "platform/animation/animator.h"
 #include "platform/content/template.h"
+#include "platform/host/display.h"
 #include "platform/render/camera.h"
+#include "platform/render/raster/bitmap.h"
 #include "platform/render/world/world_mesh.h"
 #include "platform/scene/scenes.h"
 #include "support/testing.h"
@@ -88,6 +90,58 @@ TEST_F(Gallery, AnimalsWagAndTrot) {
     EXPECT_LT(Sweep(*animal, "LegsA").z, 0.01F);
     animal->Require<Animator>().SetBool("Run", true);
     EXPECT_GT(Sweep(*animal, "LegsA").z, 0.4F);
+  }
+}
+
+TEST_F(Gallery, ACarriedStackLeavesTheCarriersFaceInSight) {
+  constexpr int kStack = 7;              // what the strongest player carries
+  constexpr float kAnimalHeight = 1.5F;  // the room that the clinic gives each in a stack
+  Display display = Display::OpenOffscreen({540, 960});
+  Camera& camera = *Camera::Main();
+  const auto pixel = [](const Bitmap& picture, Vec2 point) {
+    const Pixel& found =
+        picture.At(static_cast<int>(point.x), picture.Size().y - 1 - static_cast<int>(point.y));
+    return std::array{found.r, found.g, found.b};
+  };
+  for (SceneObject* person : Row("Carry")) {
+    SCOPED_TRACE(person->Name());
+    auto& animator = person->Require<Animator>();
+    animator.SetLayerWeight(animator.LayerIndex("Hands"), 1);
+    test::RunSeconds(0.5);
+    // As the clinic's camera sees the player.
+    const Vec3 feet = person->GetTransform().Position();
+    camera.GetTransform().SetPosition(feet + Vec3(0, 43, -30));
+    camera.GetTransform().LookAt(feet);
+    const Bitmap alone = display.Capture();
+
+    std::vector<SceneObject*> stack;
+    for (int i = 0; i < kStack; ++i) {
+      stack.push_back(
+          &Template::Load("Prefabs/Art/Animals/Cat_03").Instantiate(person->Find("Carry")));
+      stack.back()->GetTransform().SetLocalPosition(kUp * (kAnimalHeight * i));
+    }
+    const Bitmap carrying = display.Capture();
+
+    const Transform& head = person->Find("Head")->GetTransform();
+    const Vec2 face = camera.WorldToScreenPoint(head.TransformPoint({0, 0, 1.1F}));
+    const float radius =
+        glm::distance(face, Vec2(camera.WorldToScreenPoint(head.TransformPoint({0.6F, 0, 1.1F}))));
+    int changed = 0;
+    int all = 0;
+    for (float y = -radius; y <= radius; ++y) {
+      for (float x = -radius; x <= radius; ++x) {
+        if (x * x + y * y > radius * radius) continue;
+        ++all;
+        changed += pixel(alone, face + Vec2(x, y)) != pixel(carrying, face + Vec2(x, y));
+      }
+    }
+    EXPECT_GT(all, 100);
+    EXPECT_LT(changed, all / 10) << "of the face is hidden";
+    const Vec2 lowest = camera.WorldToScreenPoint(stack.front()->GetTransform().Position());
+    EXPECT_NE(pixel(alone, lowest), pixel(carrying, lowest)) << "the stack is in the picture";
+    for (SceneObject* animal : stack) animal->Destroy();
+    animator.SetLayerWeight(animator.LayerIndex("Hands"), 0);
+    test::RunFrames();
   }
 }
 
