@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "bench/bench_game.h"
 #include "clinic/world/level/level.h"
@@ -23,24 +24,37 @@ void PrepareBusyClinic(Driver& driver) {
   driver.Wait(kSettleSeconds);
 }
 
+/// Seconds of processor time that this thread has had, which a busy machine does not stretch.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 /// The longest frame, without drawing, of a rebake of the whole clinic with its crowds in it. The
-/// budget is for every frame, so "worst" is the longest of them all.
+/// budget is for every frame, so "worst_ms" is the longest of them all, and "worst_cpu_ms" the
+/// longest by the thread's own time: the bake and the game run on this thread alone.
 void NavBake(benchmark::State& state) {
   Driver& game = BenchGame(PrepareBusyClinic);
-  std::chrono::duration<double, std::milli> worst{0};
+  double worst = 0;
+  double worstCpu = 0;
   for ([[maybe_unused]] auto iteration : state) {
     bool isBaked = false;
     NavMeshController::Bake([&isBaked] { isBaked = true; });
-    std::chrono::duration<double> longest{0};
+    double longest = 0;
     while (!isBaked) {
       const auto start = std::chrono::steady_clock::now();
+      const double startCpu = ThreadSeconds();
       game.Step();
-      longest = std::max<decltype(longest)>(longest, std::chrono::steady_clock::now() - start);
+      worstCpu = std::max(worstCpu, ThreadSeconds() - startCpu);
+      longest = std::max(
+          longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    state.SetIterationTime(longest.count());
-    worst = std::max<decltype(worst)>(worst, longest);
+    state.SetIterationTime(longest);
+    worst = std::max(worst, longest);
   }
-  state.counters["worst_ms"] = worst.count();
+  state.counters["worst_ms"] = worst * 1e3;
+  state.counters["worst_cpu_ms"] = worstCpu * 1e3;
 }
 BENCHMARK(NavBake)->UseManualTime()->Unit(benchmark::kMillisecond);
 
