@@ -1,6 +1,7 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/tween.h"
 #include "platform/content/readers.h"
+#include "platform/content/type_registry.h"
 #include "platform/core/time.h"
 #include "support/testing.h"
 
@@ -96,6 +97,53 @@ TEST_F(Puppet, ATriggeredClipPlaysThroughItsEventsAndALoopRepeatsThem) {
   test::RunSeconds(3);
 
   EXPECT_THAT(events, testing::ElementsAre("Waved", "Step", "Step"));
+}
+
+/// Writes down the callbacks of the states that list it, with their normalised times.
+class Diary final : public StateMachineBehaviour {
+ public:
+  static void Describe(Schema<Diary>& /*schema*/) {}
+
+  static inline std::vector<std::string> lines;
+  static inline float lastUpdate = -1;
+
+ private:
+  void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& state) override {
+    lines.push_back(fmt::format("enter {} {:.2f}", state.name, state.normalizedTime));
+  }
+  void OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& state) override {
+    lastUpdate = state.normalizedTime;
+  }
+  void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& state) override {
+    lines.push_back(fmt::format("exit {} {:.1f}", state.name, state.normalizedTime));
+  }
+};
+
+TEST(AnimatorStates, CallBackOnEnteringUpdatingAndLeavingAtThePaceThatAFloatSets) {
+  TypeRegistry::Add<Diary>();
+  auto& animator = test::Build(R"({"Animator": {"controller": {
+    "parameters": {"Pace": 1.0},
+    "clips": {"Idle": {"length": 1, "loop": true}, "Walk": {"length": 2}},
+    "layers": [{"states": {"Idle": {}, "Walk": {"speedParameter": ["Pace"], "behaviours": [{"type": "Diary"}]}},
+                "transitions": [{"from": "Idle", "to": "Walk", "when": ["Pace > 1.5"]},
+                                {"from": "Walk", "to": "Idle"}]}]}}})")
+                       .Require<Animator>();
+  test::RunSeconds(0.5);
+  EXPECT_EQ(animator.CurrentState().name, "Idle");
+  EXPECT_THAT(Diary::lines, testing::IsEmpty());
+
+  animator.SetFloat("Pace", 2);
+  test::RunSeconds(0.5);
+  EXPECT_EQ(animator.CurrentState().name, "Walk");
+  EXPECT_NEAR(animator.CurrentState().normalizedTime, 0.5, 0.02) << "two seconds at twice the pace";
+  EXPECT_FLOAT_EQ(Diary::lastUpdate, animator.CurrentState().normalizedTime);
+
+  animator.SetFloat("Pace", 1);
+  test::RunSeconds(0.9);
+  EXPECT_EQ(animator.CurrentState().name, "Walk");
+  test::RunSeconds(0.2);
+  EXPECT_EQ(animator.CurrentState().name, "Idle");
+  EXPECT_THAT(Diary::lines, testing::ElementsAre("enter Walk 0.00", "exit Walk 1.0"));
 }
 
 }  // namespace
