@@ -65,10 +65,10 @@ void FlatFrame::Collect() {
 
   const Camera* main = Camera::Main();
   if (main != nullptr && !main->IsOrthographic() && !screen.CoversScreen()) {
-    const auto onTop = std::ranges::stable_partition(
-        placed, [](const Placed& each) { return !each.placement.onTop; });
-    DrawSpaceInto(world, atlas, {placed.begin(), onTop.begin()}, DrawSpace::World, main);
-    DrawSpaceInto(overWorld, atlas, {onTop.begin(), onTop.end()}, DrawSpace::World, main);
+    const auto onTop = std::stable_partition(
+        placed.begin(), placed.end(), [](const Placed& each) { return !each.placement.onTop; });
+    DrawSpaceInto(world, atlas, {placed.begin(), onTop}, DrawSpace::World, main);
+    DrawSpaceInto(overWorld, atlas, {onTop, placed.end()}, DrawSpace::World, main);
   }
 }
 

@@ -199,7 +199,7 @@ void WorldMesh::AddShadow(const Shape& shape, const Mat4& toWorld, float toleran
 
 WorldMesh::Indices& WorldMesh::WaterOf(const Material& material) {
   const auto water = std::ranges::find(_waters, &material, &Water::material);
-  return water != _waters.end() ? water->indices : _waters.emplace_back(&material).indices;
+  return water != _waters.end() ? water->indices : _waters.emplace_back(Water{&material}).indices;
 }
 
 }  // namespace paws
