@@ -1,10 +1,12 @@
 #include "platform/render/raster/typeface.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -60,9 +62,22 @@ void TakeRestOfEmoji(char32_t first, std::string_view& text) {
 
 using FontFile = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
-FontFile Open(std::string_view name) {
+/// Where the fonts are.
+struct FontFiles {
+  std::filesystem::path letters;
+  std::filesystem::path emoji;
+};
+
+std::filesystem::path Locate(std::string_view name) {
   const std::string path = fmt::format("Fonts/{}", name);
-  const std::filesystem::path file = Resources::Locate(path).value_or(path);
+  return Resources::Locate(path).value_or(path);
+}
+
+FontFiles LocateFonts() {
+  return {.letters = Locate("Quicksand-Bold.ttf"), .emoji = Locate("NotoColorEmoji.ttf")};
+}
+
+FontFile Open(const std::filesystem::path& file) {
   FontFile font(TTF_OpenFont(file.c_str(), kMeasuringSize), TTF_CloseFont);
   if (!font)
     throw std::runtime_error(
@@ -80,7 +95,8 @@ struct Library {
 /// The open fonts, and the measures taken from them so far.
 class Fonts {
  public:
-  Fonts() {
+  explicit Fonts(const FontFiles& files)
+      : _measuring(Open(files.letters)), _drawing(Open(files.letters)), _emoji(Open(files.emoji)) {
     TTF_SetFontHinting(_measuring.get(), TTF_HINTING_NONE);
     TTF_SetFontHinting(_drawing.get(), TTF_HINTING_NONE);
   }
@@ -117,20 +133,38 @@ class Fonts {
   }
 
   Library _library;
-  FontFile _measuring = Open("Quicksand-Bold.ttf");
-  FontFile _drawing = Open("Quicksand-Bold.ttf");
-  FontFile _emoji = Open("NotoColorEmoji.ttf");
+  FontFile _measuring;
+  FontFile _drawing;
+  FontFile _emoji;
   int _drawingSize = kMeasuringSize;
   std::unordered_map<std::uint64_t, float> _advances;
 };
 
 std::mutex fontsMutex;
+std::atomic<bool> areFontsOpen = false;
 
 /// Needs `fontsMutex`.
-Fonts& OpenFonts() {
-  static Fonts fonts;
+std::optional<Fonts>& OpenedFonts() {
+  static std::optional<Fonts> fonts;
   return fonts;
 }
+
+/// Holds the fonts while it lives, and opens them on first use. Their files are found before the
+/// lock is taken: finding takes the resources' lock, which a worker that builds an asset holds
+/// while it asks here whether a sprite's name is an emoji.
+[[nodiscard]] std::unique_lock<std::mutex> LockFonts() {
+  std::optional<FontFiles> files;
+  if (!areFontsOpen) files = LocateFonts();
+  std::unique_lock lock(fontsMutex);
+  if (!OpenedFonts()) {
+    OpenedFonts().emplace(files.value());
+    areFontsOpen = true;
+  }
+  return lock;
+}
+
+/// Needs `LockFonts`.
+Fonts& OpenFonts() { return *OpenedFonts(); }
 
 /// Grows the white shape in `ink` by `radius` pixels all round.
 void Thicken(Bitmap& ink, int radius) {
@@ -170,7 +204,7 @@ int PixelsToCover(int length) {
 }  // namespace
 
 std::vector<Glyph> Shape(std::string_view line) {
-  const std::scoped_lock lock(fontsMutex);
+  const std::unique_lock lock = LockFonts();
   Fonts& fonts = OpenFonts();
   std::vector<Glyph> glyphs;
   glyphs.reserve(line.size());
@@ -206,19 +240,19 @@ bool IsEmoji(std::string_view text) {
   const char32_t first = TakeCharacter(text);
   TakeRestOfEmoji(first, text);
   if (isAscii || !text.empty()) return false;
-  const std::scoped_lock lock(fontsMutex);
+  const std::unique_lock lock = LockFonts();
   return OpenFonts().HasEmoji(first);
 }
 
 Bitmap RasteriseEmoji(std::string_view emoji) {
-  const std::scoped_lock lock(fontsMutex);
+  const std::unique_lock lock = LockFonts();
   const Bitmap cell =
       Bitmap::Take(TTF_RenderUTF8_Blended(OpenFonts().Emoji(), std::string(emoji).c_str(), kWhite));
   return cell.Cut((cell.Size() - kEmojiSize) / 2, glm::ivec2(kEmojiSize));
 }
 
 LetterImage RasteriseLetter(const LetterKey& key) {
-  const std::scoped_lock lock(fontsMutex);
+  const std::unique_lock lock = LockFonts();
   TTF_Font* font = OpenFonts().Letters(key.size);
   glm::ivec2 low(0);
   glm::ivec2 high(0);
