@@ -102,6 +102,20 @@ void ClinicDraw(benchmark::State& state) {
                        PrepareFullCrowds(driver);
                        StandInBusiestView(driver);
                      }));
+  // What the frame was made of, and how much of it was gathering the triangles.
+  WorldMesh mesh;
+  constexpr int kBuilds = 100;
+  const auto start = std::chrono::steady_clock::now();
+  for (int build = 0; build < kBuilds; ++build) mesh.Build(Camera::Main()->GetView());
+  state.counters["mesh_ms"] =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+      kBuilds;
+  const auto triangles = [](const WorldMesh::Indices& indices) {
+    return static_cast<double>(indices.size() / 3);
+  };
+  state.counters["solid_triangles"] = triangles(mesh.Solids());
+  state.counters["other_triangles"] =
+      triangles(mesh.Ground()) + triangles(mesh.Shadows()) + triangles(mesh.Translucent());
 }
 PAWS_BENCHMARK(ClinicDraw)->Iterations(300);
 
