@@ -110,8 +110,9 @@ void ClinicDraw(benchmark::State& state) {
   state.counters["mesh_ms"] =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
       kBuilds;
+  constexpr double kCorners = 3;
   const auto triangles = [](const WorldMesh::Indices& indices) {
-    return static_cast<double>(indices.size() / 3);
+    return static_cast<double>(indices.size()) / kCorners;
   };
   state.counters["solid_triangles"] = triangles(mesh.Solids());
   state.counters["other_triangles"] =

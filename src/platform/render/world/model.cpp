@@ -55,6 +55,7 @@ void Model::Describe(Schema<Model>& schema) {
   schema.Field("parts", &Model::_parts);
   schema.Field("limbs", &Model::_jointedParts);
   schema.Field("ground", &Model::_isGround);
+  schema.Field("oneShadow", &Model::_castsOneShadow);
   schema.Check([](const Model& model) { return std::ranges::count(model._include, nullptr) == 0; },
                "\"include\" holds a null");
   schema.Check(&Model::DeclaresItsColors, "a part names a colour that is not among \"colors\"");
@@ -63,6 +64,10 @@ void Model::Describe(Schema<Model>& schema) {
 const std::vector<Limb>& Model::Limbs() const {
   if (!_limbs) AddTo(_limbs.emplace());
   return *_limbs;
+}
+
+bool Model::CastsOneShadow() const {
+  return _castsOneShadow || std::ranges::any_of(_include, &Model::CastsOneShadow);
 }
 
 NamedColors Model::Colors() const {

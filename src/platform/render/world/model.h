@@ -51,6 +51,9 @@ class Model final : public Asset {
   NamedColors Colors() const;
   /// Flat on the floor: it takes shadows, hides nothing, and is drawn from the lowest part up.
   bool IsGround() const { return _isGround; }
+  /// Casts one shadow round all its parts, as a person or an animal does, rather than one for each:
+  /// a crowd's shadows then overlap far less, and take less time to fill.
+  bool CastsOneShadow() const;
 
  private:
   struct JointedParts {
@@ -68,6 +71,7 @@ class Model final : public Asset {
   std::vector<ModelPart> _parts;
   std::vector<JointedParts> _jointedParts;
   bool _isGround = false;
+  bool _castsOneShadow = false;
   mutable std::optional<std::vector<Limb>> _limbs;
 };
 

@@ -16,7 +16,6 @@ constexpr float kTolerancePixels = 0.85F;
 constexpr float kLeastVolume = 1e-6F;
 /// An outline lies this far behind its model, so that it shows only round the silhouette.
 constexpr float kOutlineSetBack = 2.2F;
-constexpr int kShadowCorners = 16;
 /// A piece that measures fewer pixels than this from corner to corner is not drawn.
 constexpr float kLeastPixels = 2;
 /// One that measures fewer than this casts no shadow.
@@ -43,12 +42,12 @@ bool MaySeeShadow(const Frustum& frustum, Vec3 center, float radius) {
 }
 
 /// For each corner of a shadow, the direction in which the point that casts it is the farthest.
-const std::array<Vec3, kShadowCorners>& ShadowDirections() {
+const WorldMesh::ShadowCorners& ShadowDirections() {
   static const auto directions = [] {
-    std::array<Vec3, kShadowCorners> all{};
-    for (int corner = 0; corner < kShadowCorners; ++corner) {
-      const float angle =
-          (static_cast<float>(corner) + 0.5F) * glm::two_pi<float>() / kShadowCorners;
+    WorldMesh::ShadowCorners all{};
+    const auto count = static_cast<float>(all.size());
+    for (size_t corner = 0; corner < all.size(); ++corner) {
+      const float angle = (static_cast<float>(corner) + 0.5F) * glm::two_pi<float>() / count;
       const Vec3 outwards(std::cos(angle), 0, std::sin(angle));
       all[corner] = outwards + kUp * glm::dot(outwards, sunlight::ShadowOf(kUp));
     }
@@ -68,9 +67,11 @@ void WorldMesh::Build(const CameraView& view) {
   const Frustum frustum(view.viewProjection);
   for (ModelRenderer* renderer : ModelRenderer::All()) {
     const std::vector<ModelRenderer::LimbLook>& looks = renderer->Looks();
+    _isJoiningShadows = renderer->GetModel()->CastsOneShadow();
     for (size_t limb = 0; limb < looks.size(); ++limb) {
       AddLimb(renderer->GetModel()->Limbs()[limb], looks[limb], *renderer, frustum);
     }
+    if (_joinedShadow) AddShadow(*std::exchange(_joinedShadow, std::nullopt), _joinedTolerance);
   }
 
   std::ranges::stable_sort(_groundSurfaces, {}, [](const Surface& each) { return each.center.y; });
@@ -112,7 +113,7 @@ void WorldMesh::AddLimb(const Limb& limb, const ModelRenderer::LimbLook& look,
     }
     if (part.shadow && 2 * radius >= kLeastPixelsForShadow * pixel &&
         MaySeeShadow(frustum, center, radius)) {
-      AddShadow(part, toWorld * piece.toJoint, tolerance);
+      CastShadow(part, toWorld * piece.toJoint, tolerance);
     }
   }
 }
@@ -172,14 +173,30 @@ void WorldMesh::AddOutline(const Surface& surface, const OutlineStyle& outline) 
 }
 
 // Every shape is convex, or is taken to be, so its shadow is a polygon through its farthest points.
-void WorldMesh::AddShadow(const Shape& shape, const Mat4& toWorld, float tolerance) {
+// Those of several shapes together are the farthest of theirs in each direction.
+void WorldMesh::CastShadow(const Shape& shape, const Mat4& toWorld, float tolerance) {
   const glm::mat3 axes(toWorld);
   const Vec3 origin = toWorld[3];
-  std::array<Vec3, kShadowCorners> corners;
+  ShadowCorners corners;
   std::ranges::transform(ShadowDirections(), corners.begin(), [&](Vec3 direction) {
     return sunlight::ShadowOf(origin + axes * FarthestPoint(shape, direction * axes));
   });
+  if (!_isJoiningShadows) return AddShadow(corners, tolerance);
 
+  if (!_joinedShadow) {
+    _joinedShadow = corners;
+    _joinedTolerance = tolerance;
+    return;
+  }
+  _joinedTolerance = std::min(_joinedTolerance, tolerance);
+  for (size_t index = 0; index < corners.size(); ++index) {
+    const Vec3 outwards = ShadowDirections()[index] * Vec3(1, 0, 1);
+    Vec3& joined = (*_joinedShadow)[index];
+    if (glm::dot(corners[index], outwards) > glm::dot(joined, outwards)) joined = corners[index];
+  }
+}
+
+void WorldMesh::AddShadow(const ShadowCorners& corners, float tolerance) {
   const std::array<uint8_t, 4> bytes = Pack(sunlight::kShadow, 1);
   auto low = static_cast<uint32_t>(_vertices.size());
   _vertices.push_back({corners[0], bytes});

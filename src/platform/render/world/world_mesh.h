@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/render/camera_view.h"
@@ -23,6 +24,8 @@ class WorldMesh {
  public:
   /// Three indices into `Vertices()` for each triangle.
   using Indices = std::vector<uint32_t>;
+  /// A shadow's corners, one in each of the directions round it.
+  using ShadowCorners = std::array<Vec3, 16>;
 
   struct Water {
     const Material* material;
@@ -66,7 +69,9 @@ class WorldMesh {
   void AddToItsList(const Surface& surface, const ModelRenderer& renderer);
   void AddLit(const Surface& surface, Indices& indices);
   void AddOutline(const Surface& surface, const OutlineStyle& outline);
-  void AddShadow(const Shape& shape, const Mat4& toWorld, float tolerance);
+  /// Adds the shadow of a part, or joins it to the one that its model casts.
+  void CastShadow(const Shape& shape, const Mat4& toWorld, float tolerance);
+  void AddShadow(const ShadowCorners& corners, float tolerance);
   /// Adds the triangles that face the eye, with what `makeVertex` makes of their corners.
   template <class MakeVertex>
   void AddFacing(const Surface& surface, Indices& indices, MakeVertex makeVertex);
@@ -83,6 +88,10 @@ class WorldMesh {
   Indices _added;
   std::vector<Surface> _groundSurfaces;
   std::vector<Surface> _translucentSurfaces;
+  /// While a model that casts one shadow is added: the shadow so far, and its finest tolerance.
+  bool _isJoiningShadows = false;
+  std::optional<ShadowCorners> _joinedShadow;
+  float _joinedTolerance = 0;
 };
 
 }  // namespace paws

@@ -75,6 +75,25 @@ TEST_F(WorldMeshTest, ShadowFallsIntoViewFromSomethingOutOfIt) {
   EXPECT_NEAR(PlanOf(mesh.Shadows()).Size().x, 1.1F, 0.1F);
 }
 
+TEST_F(WorldMeshTest, AFigureCastsOneShadowRoundAllItsParts) {
+  Resources::Provide("Pair", R"({"parts": [
+      {"shape": "Ball", "size": 1, "at": [-1, 0, 0], "color": "#FFFFFF", "shadow": true},
+      {"shape": "Ball", "size": 1, "at": [1, 0, 0], "color": "#FFFFFF", "shadow": true}]})");
+  SceneObject& apart =
+      test::Build(R"({"position": [0, 2, 0], "ModelRenderer": {"model": {"include": ["Pair"]}}})");
+  Look();
+  const size_t cornersApart = mesh.Shadows().size();
+  const Rect plan = PlanOf(mesh.Shadows());
+
+  apart.SetActive(false);
+  test::Build(R"({"position": [0, 2, 0], "ModelRenderer": {"model": {"oneShadow": true,
+      "include": ["Pair"]}}})");
+  Look();
+  EXPECT_LT(mesh.Shadows().size(), cornersApart);
+  EXPECT_LE(mesh.Shadows().size(), 3U * 14) << "one polygon of at most sixteen corners";
+  EXPECT_EQ(PlanOf(mesh.Shadows()), plan);
+}
+
 TEST_F(WorldMeshTest, LimbsFollowTheirJointsWithEveryCopy) {
   SceneObject& figure = test::Build(R"({"children": [{"name": "Arm"}], "ModelRenderer": {"model": {
       "limbs": [{"joints": ["Arm"], "parts": [{"shape": "Sheet", "size": 1, "at": [1, 0, 0],
