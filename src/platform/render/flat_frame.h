@@ -10,7 +10,7 @@ struct FlatFrame {
   Atlas atlas;
   /// Drawn among the models. Empty when `screen` hides it all.
   FlatMesh world;
-  /// What the world holds `onTop`. It needs no depth, so it is spared the cost of multisampling.
+  /// What the world holds `onTop`. It needs no depth, so it goes straight to the window.
   FlatMesh overWorld;
   /// What the cameras' canvases and the overlays put on top.
   FlatMesh screen;

@@ -5,37 +5,69 @@
 namespace paws {
 namespace {
 
-constexpr int kSamples = 4;
+// One triangle that covers the screen, with no attributes.
+constexpr std::string_view kWholeScreen = R"(
+out vec2 uv;
+void main() {
+  uv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+  gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+})";
 
-void Attach(const gl::Renderbuffer& buffer, GLenum attachment, GLenum format, glm::ivec2 size,
-            int samples) {
-  glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
-}
-
-void Copy(GLuint from, GLuint to, glm::ivec2 origin, glm::ivec2 size) {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  glBlitFramebuffer(0, 0, size.x, size.y, origin.x, origin.y, origin.x + size.x, origin.y + size.y,
-                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
+// Where the brightness steps across a pixel's neighbours, the edge runs square to the step. The
+// pixel takes the average of a few samples along the edge, or of the nearest two when the longer
+// reach would cross into another colour. Flat areas are left as they are.
+constexpr std::string_view kSmoothing = R"(
+uniform sampler2D drawn;
+uniform vec2 texel;
+in vec2 uv;
+out vec4 pixel;
+float Brightness(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
+vec3 At(vec2 offset) { return texture(drawn, uv + offset * texel).rgb; }
+void main() {
+  vec3 middle = At(vec2(0.0));
+  float m = Brightness(middle);
+  float nw = Brightness(At(vec2(-0.5, 0.5)));
+  float ne = Brightness(At(vec2(0.5, 0.5)));
+  float sw = Brightness(At(vec2(-0.5, -0.5)));
+  float se = Brightness(At(vec2(0.5, -0.5)));
+  float darkest = min(m, min(min(nw, ne), min(sw, se)));
+  float brightest = max(m, max(max(nw, ne), max(sw, se)));
+  if (brightest - darkest < max(0.04, brightest * 0.12)) {
+    pixel = vec4(middle, 1.0);
+    return;
+  }
+  vec2 along = vec2(sw + se - nw - ne, nw + sw - ne - se);
+  float damping = max((nw + ne + sw + se) * 0.03, 1.0 / 128.0);
+  along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -4.0, 4.0);
+  vec3 near = 0.5 * (At(along * (-1.0 / 6.0)) + At(along * (1.0 / 6.0)));
+  vec3 far = 0.5 * near + 0.25 * (At(along * -0.5) + At(along * 0.5));
+  float f = Brightness(far);
+  pixel = vec4(f < darkest || f > brightest ? near : far, 1.0);
+})";
 
 }  // namespace
 
-WorldTarget::WorldTarget(glm::ivec2 size) : _size(size) {
-  glBindFramebuffer(GL_FRAMEBUFFER, _resolvedFrame.Id());
-  Attach(_resolved, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, 0);
-  glBindFramebuffer(GL_FRAMEBUFFER, _drawn.Id());
-  Attach(_samples, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, kSamples);
-  Attach(_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, kSamples);
+WorldTarget::WorldTarget(glm::ivec2 size) : _size(size), _smoothing(kWholeScreen, kSmoothing) {
+  glBindTexture(GL_TEXTURE_2D, _drawn.Id());
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, _drawnFrame.Id());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _drawn.Id(), 0);
+  glBindRenderbuffer(GL_RENDERBUFFER, _depth.Id());
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth.Id());
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw std::runtime_error("The graphics driver cannot make a picture of the window's size");
   }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void WorldTarget::Begin(Color background) const {
-  glBindFramebuffer(GL_FRAMEBUFFER, _drawn.Id());
+  glBindFramebuffer(GL_FRAMEBUFFER, _drawnFrame.Id());
   glViewport(0, 0, _size.x, _size.y);
   glDepthMask(GL_TRUE);
   glClearColor(background.r, background.g, background.b, 1);
@@ -43,11 +75,18 @@ void WorldTarget::Begin(Color background) const {
 }
 
 void WorldTarget::Resolve(glm::ivec2 origin) const {
-  // Samples may only be resolved in place and into their own format, which the window need not
-  // have.
-  Copy(_drawn.Id(), _resolvedFrame.Id(), {0, 0}, _size);
-  Copy(_resolvedFrame.Id(), 0, origin, _size);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(origin.x, origin.y, _size.x, _size.y);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  _smoothing.Use();
+  _smoothing.Set("drawn", 0);
+  _smoothing.Set("texel", 1.0F / Vec2(_size));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _drawn.Id());
+  glBindVertexArray(_noAttributes.Id());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
 }
 
 }  // namespace paws

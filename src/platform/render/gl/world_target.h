@@ -4,8 +4,9 @@
 
 namespace paws {
 
-/// The multisampled colour and depth buffers that the world is drawn into. Flat drawing has smooth
-/// edges of its own, and goes straight to the window at a fraction of the cost.
+/// The colour and depth buffers that the world is drawn into. A software rasteriser pays four times
+/// over for multisampling, so the edges are smoothed instead on the way to the window, in one pass
+/// that blends across the steps where colours meet.
 class WorldTarget {
  public:
   explicit WorldTarget(glm::ivec2 size);
@@ -13,16 +14,16 @@ class WorldTarget {
   glm::ivec2 Size() const { return _size; }
   /// Binds and clears it.
   void Begin(Color background) const;
-  /// Copies the picture to `origin` in the window's framebuffer, and leaves that bound.
+  /// Smooths the picture into the window's framebuffer at `origin`, and leaves that bound.
   void Resolve(glm::ivec2 origin) const;
 
  private:
   glm::ivec2 _size;
-  gl::Renderbuffer _samples;
+  gl::Texture _drawn;
   gl::Renderbuffer _depth;
-  gl::Renderbuffer _resolved;
-  gl::Framebuffer _drawn;
-  gl::Framebuffer _resolvedFrame;
+  gl::Framebuffer _drawnFrame;
+  gl::Program _smoothing;
+  gl::VertexArray _noAttributes;
 };
 
 }  // namespace paws

@@ -2,22 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <span>
 
 #include <glm/gtc/constants.hpp>
 
+#include "platform/core/parallel.h"
 #include "platform/render/world/sunlight.h"
 
 namespace paws {
 namespace {
 
 /// How far a mesh may stray from its shape on the screen.
-constexpr float kTolerancePixels = 0.85F;
+constexpr float kTolerancePixels = 1.2F;
 /// A limb that has shrunk to less volume than this share of its own is not drawn.
 constexpr float kLeastVolume = 1e-6F;
 /// An outline lies this far behind its model, so that it shows only round the silhouette.
 constexpr float kOutlineSetBack = 2.2F;
 /// A piece that measures fewer pixels than this from corner to corner is not drawn.
 constexpr float kLeastPixels = 2;
+/// Lighting fewer triangles than this is not worth a thread of its own.
+constexpr size_t kLeastTrianglesPerSlice = 4000;
 /// One that measures fewer than this casts no shadow.
 constexpr float kLeastPixelsForShadow = 15;
 
@@ -56,6 +61,26 @@ const WorldMesh::ShadowCorners& ShadowDirections() {
   return directions;
 }
 
+/// Adds the triangles that face the eye, with what `makeVertex` makes of their corners. `added`
+/// is scratch space.
+template <class MakeVertex>
+void AddFacing(const Mesh& mesh, Vec3 eye, std::vector<WorldVertex>& vertices,
+               WorldMesh::Indices& indices, WorldMesh::Indices& added, MakeVertex makeVertex) {
+  constexpr uint32_t kUnused = UINT32_MAX;
+  const Vec4 seen(eye, 1);
+  added.assign(mesh.vertices.size(), kUnused);
+  for (const Mesh::Triangle& triangle : mesh.triangles) {
+    if (glm::dot(triangle.plane, seen) <= 0) continue;
+    for (const uint32_t corner : triangle.corners) {
+      if (added[corner] == kUnused) {
+        added[corner] = static_cast<uint32_t>(vertices.size());
+        vertices.push_back(makeVertex(mesh.vertices[corner]));
+      }
+      indices.push_back(added[corner]);
+    }
+  }
+}
+
 }  // namespace
 
 void WorldMesh::Build(const CameraView& view) {
@@ -73,14 +98,17 @@ void WorldMesh::Build(const CameraView& view) {
     }
     if (_joinedShadow) AddShadow(*std::exchange(_joinedShadow, std::nullopt), _joinedTolerance);
   }
+  AddSolids();
 
   std::ranges::stable_sort(_groundSurfaces, {}, [](const Surface& each) { return each.center.y; });
-  for (const Surface& surface : _groundSurfaces) AddLit(surface, _ground);
+  for (const Surface& surface : _groundSurfaces) AddLit(surface, _vertices, _ground, _added);
   _groundSurfaces.clear();
   std::ranges::stable_sort(_translucentSurfaces, {}, [&](const Surface& each) {
     return -glm::distance(each.center, view.position);
   });
-  for (const Surface& surface : _translucentSurfaces) AddLit(surface, _translucent);
+  for (const Surface& surface : _translucentSurfaces) {
+    AddLit(surface, _vertices, _translucent, _added);
+  }
   _translucentSurfaces.clear();
 }
 
@@ -109,7 +137,9 @@ void WorldMesh::AddLimb(const Limb& limb, const ModelRenderer::LimbLook& look,
     if (frustum.MaySee(center, radius)) {
       const Surface surface{&meshes[index], pose, center, look.colors[index], part.glow};
       AddToItsList(surface, renderer);
-      if (part.shadow && renderer.GetOutline()) AddOutline(surface, *renderer.GetOutline());
+      if (part.shadow && renderer.GetOutline()) {
+        _solidSurfaces.push_back({surface, &*renderer.GetOutline()});
+      }
     }
     if (part.shadow && 2 * radius >= kLeastPixelsForShadow * pixel &&
         MaySeeShadow(frustum, center, radius)) {
@@ -121,55 +151,77 @@ void WorldMesh::AddLimb(const Limb& limb, const ModelRenderer::LimbLook& look,
 void WorldMesh::AddToItsList(const Surface& surface, const ModelRenderer& renderer) {
   const Material* material = renderer.GetMaterial();
   if (material != nullptr && material->HasRipples()) {
-    AddLit(surface, WaterOf(*material));
+    AddLit(surface, _vertices, WaterOf(*material), _added);
   } else if (renderer.GetModel()->IsGround()) {
     _groundSurfaces.push_back(surface);
   } else if (surface.color.a < 1) {
     _translucentSurfaces.push_back(surface);
   } else {
-    AddLit(surface, _solids);
+    _solidSurfaces.push_back({surface, nullptr});
   }
 }
 
-template <class MakeVertex>
-void WorldMesh::AddFacing(const Surface& surface, Indices& indices, MakeVertex makeVertex) {
-  constexpr uint32_t kUnused = UINT32_MAX;
-  const Mesh& mesh = *surface.mesh;
-  const Vec4 eye(surface.pose.eye, 1);
-  _added.assign(mesh.vertices.size(), kUnused);
-  for (const Mesh::Triangle& triangle : mesh.triangles) {
-    if (glm::dot(triangle.plane, eye) <= 0) continue;
-    for (const uint32_t corner : triangle.corners) {
-      if (_added[corner] == kUnused) {
-        _added[corner] = static_cast<uint32_t>(_vertices.size());
-        _vertices.push_back(makeVertex(mesh.vertices[corner]));
-      }
-      indices.push_back(_added[corner]);
+void WorldMesh::AddSolids() {
+  // Slices of about as many triangles each, and only as many as are worth a thread.
+  std::vector<size_t> ends;
+  size_t triangles = 0;
+  for (const SolidSurface& solid : _solidSurfaces) {
+    triangles += solid.surface.mesh->triangles.size();
+  }
+  const size_t slices =
+      std::clamp<size_t>(triangles / kLeastTrianglesPerSlice, 1, ParallelSlices());
+  size_t sum = 0;
+  for (size_t index = 0; index < _solidSurfaces.size(); ++index) {
+    sum += _solidSurfaces[index].surface.mesh->triangles.size();
+    if (sum * slices >= triangles * (ends.size() + 1)) ends.push_back(index + 1);
+  }
+  ends.resize(slices, _solidSurfaces.size());
+
+  _solidBatches.resize(std::max(slices, _solidBatches.size()));
+  InParallel(slices, [&](size_t slice) {
+    Batch& batch = _solidBatches[slice];
+    batch.vertices.clear();
+    batch.indices.clear();
+    for (size_t index = slice > 0 ? ends[slice - 1] : 0; index < ends[slice]; ++index) {
+      AddSolid(_solidSurfaces[index], batch);
     }
+  });
+  for (const Batch& batch : std::span(_solidBatches).first(slices)) {
+    const auto offset = static_cast<uint32_t>(_vertices.size());
+    _vertices.insert(_vertices.end(), batch.vertices.begin(), batch.vertices.end());
+    std::ranges::transform(batch.indices, std::back_inserter(_solids),
+                           [offset](uint32_t index) { return index + offset; });
   }
+  _solidSurfaces.clear();
 }
 
-void WorldMesh::AddLit(const Surface& surface, Indices& indices) {
+void WorldMesh::AddLit(const Surface& surface, std::vector<WorldVertex>& vertices, Indices& indices,
+                       Indices& added) {
   const Pose& pose = surface.pose;
   const Vec3 lit = surface.color.ToVec4();
   const Vec3 shade = surface.glows ? lit : sunlight::Shade(lit);
-  AddFacing(surface, indices, [&](const Mesh::Vertex& vertex) -> WorldVertex {
+  AddFacing(*surface.mesh, pose.eye, vertices, indices, added, [&](const Mesh::Vertex& vertex) {
     const float exposure = sunlight::Exposure(glm::normalize(pose.turnNormals * vertex.normal));
-    return {pose.origin + pose.axes * vertex.position,
-            Pack(glm::mix(shade, lit, exposure), surface.color.a)};
+    return WorldVertex{pose.origin + pose.axes * vertex.position,
+                       Pack(glm::mix(shade, lit, exposure), surface.color.a)};
   });
 }
 
-void WorldMesh::AddOutline(const Surface& surface, const OutlineStyle& outline) {
-  const Pose& pose = surface.pose;
+void WorldMesh::AddSolid(const SolidSurface& solid, Batch& batch) const {
+  const Surface& surface = solid.surface;
+  if (solid.outline == nullptr) return AddLit(surface, batch.vertices, batch.indices, batch.added);
+
+  const OutlineStyle& outline = *solid.outline;
   const Vec3 eye = _view.position;
   const float setBack = 1 + kOutlineSetBack / glm::distance(surface.center, eye);
   const std::array<uint8_t, 4> bytes = Pack(outline.color.ToVec4(), 1);
-  AddFacing(surface, _solids, [&](const Mesh::Vertex& vertex) -> WorldVertex {
-    const Vec3 swollen =
-        pose.origin + pose.axes * (vertex.position + vertex.normal * outline.width);
-    return {eye + (swollen - eye) * setBack, bytes};
-  });
+  const Pose& pose = surface.pose;
+  AddFacing(*surface.mesh, pose.eye, batch.vertices, batch.indices, batch.added,
+            [&](const Mesh::Vertex& vertex) {
+              const Vec3 swollen =
+                  pose.origin + pose.axes * (vertex.position + vertex.normal * outline.width);
+              return WorldVertex{eye + (swollen - eye) * setBack, bytes};
+            });
 }
 
 // Every shape is convex, or is taken to be, so its shadow is a polygon through its farthest points.

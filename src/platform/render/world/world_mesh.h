@@ -64,17 +64,32 @@ class WorldMesh {
     bool glows;
   };
 
+  /// A surface for the solid list, lit or, with a style, as the outline round it.
+  struct SolidSurface {
+    Surface surface;
+    const OutlineStyle* outline;
+  };
+
+  /// Vertices and the triangles between them, numbered from the first of its own. Each lies on
+  /// cache lines of its own, as threads fill neighbouring ones at once.
+  struct alignas(64) Batch {
+    std::vector<WorldVertex> vertices;
+    Indices indices;
+    /// Where each vertex of the piece being added has gone.
+    Indices added;
+  };
+
   void AddLimb(const Limb& limb, const ModelRenderer::LimbLook& look, const ModelRenderer& renderer,
                const Frustum& frustum);
   void AddToItsList(const Surface& surface, const ModelRenderer& renderer);
-  void AddLit(const Surface& surface, Indices& indices);
-  void AddOutline(const Surface& surface, const OutlineStyle& outline);
+  /// Lights the solid surfaces, a slice on each of a few threads, and appends them in order.
+  void AddSolids();
+  static void AddLit(const Surface& surface, std::vector<WorldVertex>& vertices, Indices& indices,
+                     Indices& added);
+  void AddSolid(const SolidSurface& solid, Batch& batch) const;
   /// Adds the shadow of a part, or joins it to the one that its model casts.
   void CastShadow(const Shape& shape, const Mat4& toWorld, float tolerance);
   void AddShadow(const ShadowCorners& corners, float tolerance);
-  /// Adds the triangles that face the eye, with what `makeVertex` makes of their corners.
-  template <class MakeVertex>
-  void AddFacing(const Surface& surface, Indices& indices, MakeVertex makeVertex);
   Indices& WaterOf(const Material& material);
 
   CameraView _view;
@@ -84,8 +99,10 @@ class WorldMesh {
   Indices _solids;
   std::vector<Water> _waters;
   Indices _translucent;
-  /// Where each vertex of the piece being added has gone.
+  /// For the pieces that are added on this thread.
   Indices _added;
+  std::vector<SolidSurface> _solidSurfaces;
+  std::vector<Batch> _solidBatches;
   std::vector<Surface> _groundSurfaces;
   std::vector<Surface> _translucentSurfaces;
   /// While a model that casts one shadow is added: the shadow so far, and its finest tolerance.

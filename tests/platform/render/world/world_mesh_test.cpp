@@ -157,6 +157,36 @@ TEST_F(WorldMeshTest, OutlineShowsWhileEnabled) {
   EXPECT_THAT(ColorsOf(mesh.Solids()), ElementsAre(Rgb{255, 0, 0}));
 }
 
+// A crowd this large is lit on several threads; the pieces must come back whole and in order.
+TEST_F(WorldMeshTest, ACrowdKeepsItsOrderAndEachTriangleStaysOnItsOwnModel) {
+  constexpr int kSide = 15;
+  std::vector<Vec3> centers;
+  for (int row = 0; row < kSide; ++row) {
+    for (int column = 0; column < kSide; ++column) {
+      const Vec3 center(static_cast<float>(column - kSide / 2) * 1.3F, 0,
+                        static_cast<float>(row - kSide / 2) * 1.3F);
+      const auto red = centers.size();
+      test::Build(fmt::format(R"({{"position": [{}, 0, {}], "ModelRenderer": {{"model": {{"parts": [
+          {{"shape": "Ball", "size": 1.2, "color": "#{:02X}{:02X}00", "glow": true}}]}}}}}})",
+                              center.x, center.z, red % 256, red / 256));
+      centers.push_back(center);
+    }
+  }
+  Look();
+  ASSERT_GT(mesh.Solids().size(), 3U * 5000) << "too few triangles to be shared out";
+
+  std::vector<int> order;
+  for (const Rgb& color : ColorsOf(mesh.Solids())) order.push_back(color[0] + color[1] * 256);
+  EXPECT_GT(order.size(), centers.size() / 2);
+  EXPECT_TRUE(std::ranges::adjacent_find(order, std::greater_equal{}) == order.end());
+  for (const uint32_t index : mesh.Solids()) {
+    ASSERT_LT(index, mesh.Vertices().size());
+    const WorldVertex& vertex = mesh.Vertices()[index];
+    const Vec3 center = centers.at(vertex.color[0] + vertex.color[1] * 256);
+    EXPECT_NEAR(glm::distance(vertex.position, center), 0.6F, 0.03F);
+  }
+}
+
 TEST(Model, MisspeltColoursAndMissingJointsAreReported) {
   EXPECT_THAT(
       [] {
