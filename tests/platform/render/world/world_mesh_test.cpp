@@ -158,7 +158,8 @@ TEST_F(WorldMeshTest, OutlineShowsWhileEnabled) {
 }
 
 // A crowd this large is lit on several threads; the pieces must come back whole and in order.
-TEST_F(WorldMeshTest, ACrowdKeepsItsOrderAndEachTriangleStaysOnItsOwnModel) {
+using ThreadedWorldMesh = WorldMeshTest;
+TEST_F(ThreadedWorldMesh, ACrowdKeepsItsOrderAndEachTriangleStaysOnItsOwnModel) {
   constexpr int kSide = 15;
   std::vector<Vec3> centers;
   for (int row = 0; row < kSide; ++row) {
