@@ -161,15 +161,16 @@ TEST_F(WorldMeshTest, OutlineShowsWhileEnabled) {
 using ThreadedWorldMesh = WorldMeshTest;
 TEST_F(ThreadedWorldMesh, ACrowdKeepsItsOrderAndEachTriangleStaysOnItsOwnModel) {
   constexpr int kSide = 15;
+  constexpr int kMiddle = kSide / 2;
   std::vector<Vec3> centers;
   for (int row = 0; row < kSide; ++row) {
     for (int column = 0; column < kSide; ++column) {
-      const Vec3 center(static_cast<float>(column - kSide / 2) * 1.3F, 0,
-                        static_cast<float>(row - kSide / 2) * 1.3F);
-      const auto red = centers.size();
+      const Vec3 center(static_cast<float>(column - kMiddle) * 1.3F, 0,
+                        static_cast<float>(row - kMiddle) * 1.3F);
+      const size_t number = centers.size();
       test::Build(fmt::format(R"({{"position": [{}, 0, {}], "ModelRenderer": {{"model": {{"parts": [
           {{"shape": "Ball", "size": 1.2, "color": "#{:02X}{:02X}00", "glow": true}}]}}}}}})",
-                              center.x, center.z, red % 256, red / 256));
+                              center.x, center.z, number % 256, number / 256));
       centers.push_back(center);
     }
   }
