@@ -24,6 +24,13 @@
 #include "platform/scene/main_loop.h"
 #include "platform/services/device.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// The leak checker follows the thread-local storage that libraries take as they run, and can take
+/// a block of the graphics driver's compiler for something else and fault on reading it at exit.
+/// That storage is left unread: what it holds belongs to the driver.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
+
 namespace paws {
 namespace {
 
