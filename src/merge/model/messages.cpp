@@ -3,13 +3,13 @@
 namespace paws::merge {
 
 void DefineMessages() {
-  MessageBus::DefineMessage<StartGameMessage, LoadedGameMessage>();
+  MessageBus::DefineMessage<StartGameMessage, LoadedGameMessage, PrepareGameMessage>();
   MessageBus::DefineMessage<ClickElementMessage, EndDragElementMessage, ElementActionMessage,
                             SelectedElementMessage, ResetSelectionMessage, ActivateHintsMessage,
                             ResetHintsMessage>();
   MessageBus::DefineMessage<CreateElementMessage, RemoveElementMessage, MergeElementsMessage,
                             SplitElementMessage, SwapElementsMessage, ResetPositionMessage,
-                            UnlockElementMessage>();
+                            UnlockElementMessage, MoveElementMessage>();
   MessageBus::DefineMessage<CheckGeneratorMessage, GeneratorOpenStartMessage,
                             GeneratorOpenedMessage, GeneratorRestoredMessage, GeneratorBusyMessage,
                             FieldFullMessage>();

@@ -16,6 +16,7 @@ class SceneObject;
 namespace paws::merge {
 
 class FieldCellComponent;
+class FieldElementView;
 
 /// The actions of the information panel. `Delete` shares its value with `None`.
 enum class ElementActionType {
@@ -37,6 +38,8 @@ enum class ElementActionType {
 struct StartGameMessage : IMessage {};
 /// The worker has finished with the model: build the board and play.
 struct LoadedGameMessage : IMessage {};
+/// Defined beside the others, though nothing fires it and nobody listens.
+struct PrepareGameMessage : IMessage {};
 
 // The player's input.
 
@@ -96,6 +99,12 @@ struct ResetPositionMessage : IMessage {
 };
 struct UnlockElementMessage : IMessage {
   FieldElementPtr element;
+};
+/// Defined beside the others, though nothing fires it and nobody listens: moves go as swaps.
+struct MoveElementMessage : IMessage {
+  Ref<FieldElementView> fieldElementView;
+  GridPoint fromPoint;
+  GridPoint toPoint;
 };
 
 // Generators.

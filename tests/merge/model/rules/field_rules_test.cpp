@@ -28,6 +28,9 @@ class FieldRulesTest : public RulesFixture {
 
 TEST_F(FieldRulesTest, ADropMergesMovesSwapsOrReturns) {
   int& returns = CountOf<ResetPositionMessage>();
+  // Defined beside the others, but a move goes as a swap.
+  const int& moves = CountOf<MoveElementMessage>();
+  const int& preparations = CountOf<PrepareGameMessage>();
   const struct {
     const char *dragged, *target;
     bool isLocked;
@@ -50,6 +53,8 @@ TEST_F(FieldRulesTest, ADropMergesMovesSwapsOrReturns) {
     EXPECT_EQ(Board(), std::string(drop.row) + " / . . .");
     EXPECT_EQ(std::exchange(returns, 0), drop.returns) << drop.row;
   }
+  EXPECT_EQ(moves + preparations, 0);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "was not defined"), 0);
 }
 
 TEST_F(FieldRulesTest, MergedGeneratorsPoolTheirChargesAndAreDiscovered) {
