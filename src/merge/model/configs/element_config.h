@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,3 +52,11 @@ struct EvolutionData final : Asset {
 };
 
 }  // namespace paws::merge
+
+/// Alike for chains that are equal, that is of the same id; 0 for a chain without one.
+template <>
+struct std::hash<paws::merge::EvolutionData> {
+  size_t operator()(const paws::merge::EvolutionData& data) const noexcept {
+    return data.id.empty() ? 0 : std::hash<std::string>()(data.id);
+  }
+};

@@ -17,15 +17,22 @@ ElementNodeData ElementNodeData::Copy() const {
 }
 
 void EvolutionNodeData::Describe(Schema<EvolutionNodeData>& schema) {
-  schema.Field("id", &EvolutionNodeData::id);
+  schema.Field("id", &EvolutionNodeData::_id);
   schema.Field("name", &EvolutionNodeData::name);
   schema.Field("description", &EvolutionNodeData::description);
   schema.Field("discovered", &EvolutionNodeData::discovered);
   schema.Field("position", &EvolutionNodeData::position);
 }
 
+const std::string& EvolutionNodeData::Id() const {
+  if (_id.empty()) _id = NewGuid();
+  return _id;
+}
+
 EvolutionNodeData EvolutionNodeData::Copy() const {
-  return {.name = name, .description = description, .discovered = discovered, .position = position};
+  EvolutionNodeData copy = *this;
+  copy._id.clear();
+  return copy;
 }
 
 void EdgeData::Describe(Schema<EdgeData>& schema) {

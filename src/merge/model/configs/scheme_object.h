@@ -23,18 +23,23 @@ struct ElementNodeData {
 };
 
 /// A chain's box in a drawing of the scheme.
-struct EvolutionNodeData {
+class EvolutionNodeData {
+ public:
   static void Describe(Schema<EvolutionNodeData>& schema);
 
+  /// A GUID, made up when the drawing left it out and kept from then on.
+  const std::string& Id() const;
   /// The same box under an id of its own.
   EvolutionNodeData Copy() const;
 
-  std::string id = NewGuid();
   std::string name;
   std::string description;
   bool discovered = false;
   /// x, y, width and height.
   Vec4 position{0};
+
+ private:
+  mutable std::string _id;
 };
 
 /// A link from a port of one box to a port of another.

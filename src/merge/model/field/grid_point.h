@@ -1,6 +1,8 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace paws {
@@ -32,3 +34,12 @@ inline constexpr GridPoint GridPoint::kDefault{-1, -1};
 void Read(const Content& content, GridPoint& point);
 
 }  // namespace paws::merge
+
+/// (row × 397) XOR column, wrapping in 32 bits, so that rows and columns of a board rarely collide.
+template <>
+struct std::hash<paws::merge::GridPoint> {
+  size_t operator()(const paws::merge::GridPoint& point) const noexcept {
+    constexpr uint32_t kRowFactor = 397;
+    return (static_cast<uint32_t>(point.x) * kRowFactor) ^ static_cast<uint32_t>(point.y);
+  }
+};

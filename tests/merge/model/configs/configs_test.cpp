@@ -45,11 +45,37 @@ TEST(PuzzleConfigs, RefuseValuesThatWouldBreakTheRules) {
   }
 }
 
-TEST(PuzzleConfigs, AnElementWithoutAnIdGetsOneGuid) {
+TEST(PuzzleConfigs, AnElementOrAChainsBoxWithoutAnIdGetsOneGuidAndKeepsAWrittenOne) {
+  const auto madeOnce = [](const auto& data) {
+    const std::string id = data.Id();  // NOLINT(performance-*): a copy, to see that it stays
+    EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    EXPECT_EQ(data.Id(), id);
+  };
+  madeOnce(ElementConfig());
+  madeOnce(EvolutionNodeData());
+  madeOnce(Content::Parse(R"({"id": ""})", "test").As<EvolutionNodeData>());
+
+  const auto written = Content::Parse(R"({"id": "plants", "name": "Plants"})", "test");
+  EXPECT_EQ(written.As<EvolutionNodeData>().Id(), "plants");
+  const EvolutionNodeData copy = written.As<EvolutionNodeData>().Copy();
+  EXPECT_EQ(copy.name, "Plants");
+  EXPECT_NE(copy.Id(), "plants");
+}
+
+TEST(PuzzleConfigs, ChainsAreTheSameAndHashAlikeByIdAlone) {
   const ElementConfig element;
-  const std::string id = element.Id();  // NOLINT(performance-*): a copy, to see that it stays
-  EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
-  EXPECT_EQ(element.Id(), id);
+  EvolutionData plants, renamed, pots, unnamed;
+  plants.id = renamed.id = "plants";
+  pots.id = "pots";
+  plants.name = pots.name = "Plants";
+  renamed.name = "Garden";
+  renamed.discovered = true;
+  renamed.chain = {&element};
+
+  const std::hash<EvolutionData> hash;
+  EXPECT_TRUE(plants == renamed && hash(plants) == hash(renamed));
+  EXPECT_FALSE(plants == pots || hash(plants) == hash(pots));
+  EXPECT_EQ(hash(unnamed), 0U);
 }
 
 TEST(PuzzleConfigs, CopiesLeaveOutWhatTellsThemApart) {
