@@ -2,8 +2,12 @@
 #include "merge/board/effects/effects_factory.h"
 #include "merge/board/effects/motion_effects.h"
 #include "merge/board/elements/field_element_presenter.h"
+#include "merge/board/factories/field_element_visual_factory.h"
+#include "merge/board/factories/icon_factory.h"
 #include "merge/board/hints/hints_manager.h"
 #include "merge/model/configs/configs_service.h"
+#include "merge/model/field/game_field_service.h"
+#include "platform/animation/tween.h"
 #include "platform/core/time.h"
 #include "platform/render/screen.h"
 #include "platform/ui/pointer.h"
@@ -153,6 +157,62 @@ TEST_F(Field, AnEffectWhoseElementIsRemovedEndsWithoutCallingBack) {
   board.Remove(kHere);
   board.Settle();
   EXPECT_THAT(finished, testing::ElementsAre(kThere));
+}
+
+TEST_F(Field, ViewsOfAKindComeFromOnePoolThatWouldTakeThemBack) {
+  auto& factory =
+      dynamic_cast<FieldElementVisualFactory&>(*DiContainer::Get<IFieldElementVisualFactory>());
+  auto& icons = dynamic_cast<IconFactory&>(*DiContainer::Get<IIconFactory>());
+  const ElementConfig& seed = *board.Kind("Garden#Seed");
+  board.Put(seed, kHere);
+  board.Put(seed, kThere);
+  const Ref<SceneObject> removed = &board.ViewAt(kHere)->GetView().Object();
+  EXPECT_NE(removed.Get(), &board.ViewAt(kThere)->GetView().Object());
+  FieldElementVisualFactory::ViewPool& pool = *factory.PoolOf(seed);
+  EXPECT_EQ(factory.PoolOf(*board.Kind("Garden#Sprout")), nullptr);
+  // The board destroys what it removes.
+  board.Remove(kHere);
+  player.Step();
+  EXPECT_FALSE(removed);
+  EXPECT_EQ(pool.CountInactive(), 0);
+
+  const auto element = [&](GridPoint point, bool locked) {
+    return DiContainer::Get<IGameFieldService>()->CreateNewElement(&seed, point, locked);
+  };
+  SceneObject& aside = SceneObject::CreateRect("Aside");
+  IFieldElementPresenter& loose = factory.CreateFieldElement(element(kHere, false), aside);
+  const Tween leftOver = Tween::Scale(&loose.GetTransform(), 0.0F, 10);
+  pool.Release(loose);
+  EXPECT_FALSE(loose.GetView().Object().ActiveSelf());
+  EXPECT_THROW(pool.Release(loose), std::logic_error);
+
+  SceneObject& elsewhere = SceneObject::CreateRect("Elsewhere");
+  const FieldElementPtr next = element({0, 1}, true);
+  IFieldElementPresenter& again = factory.CreateFieldElement(next, elsewhere);
+  EXPECT_EQ(&again, &loose);
+  EXPECT_TRUE(again.GetView().Object().ActiveSelf());
+  EXPECT_EQ(again.GetView().Object().Parent(), &elsewhere);
+  EXPECT_EQ(again.Element(), next);
+  EXPECT_TRUE(again.IsLocked());
+  EXPECT_FALSE(leftOver.IsActive());
+
+  // Beyond the most that a pool keeps, a view given back is destroyed.
+  std::vector<IFieldElementPresenter*> given{&again};
+  while (given.size() < 21)
+    given.push_back(&factory.CreateFieldElement(element(kHere, false), aside));
+  for (IFieldElementPresenter* view : given) pool.Release(*view);
+  EXPECT_EQ(pool.CountInactive(), 20);
+  EXPECT_TRUE(given.back()->GetView().Object().IsAboutToBeDestroyed());
+
+  // Icons likewise.
+  IconFactory::IconPool& iconPool = *icons.PoolOf(seed);
+  FieldElementIconComponent& icon = icons.CreateIcon(seed, aside);
+  iconPool.Release(icon);
+  EXPECT_FALSE(icon.Object().ActiveSelf());
+  EXPECT_EQ(&icons.CreateIcon(seed, elsewhere), &icon);
+  EXPECT_TRUE(icon.Object().ActiveSelf());
+  EXPECT_EQ(icon.Object().Parent(), &elsewhere);
+  EXPECT_EQ(icon.Object().SiblingIndex(), 0);
 }
 
 TEST_F(Field, RemovingADraggedElementEndsTheDragAndHintsResume) {

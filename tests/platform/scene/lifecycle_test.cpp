@@ -1,7 +1,10 @@
 #include <map>
 
+#include <fmt/format.h>
+
 #include "platform/animation/tween.h"
 #include "platform/content/type_registry.h"
+#include "platform/scene/callback_pool.h"
 #include "platform/scene/main_loop.h"
 #include "platform/scene/object_pool.h"
 #include "platform/scene/scenes.h"
@@ -141,6 +144,52 @@ TEST_F(SceneLife, APoolCreatesBeforeHandingOutAndTakesBackWhatIsDeactivated) {
   EXPECT_EQ(&pool.Get(), &first);
   EXPECT_EQ(first.Parent(), &home);
   EXPECT_FALSE(leftOver.IsActive());
+}
+
+TEST_F(SceneLife, ACallbackPoolKeepsWhatIsReleasedUpToItsMostAndHandsItOutAfresh) {
+  int made = 0;
+  CallbackPool<Probe> pool(
+      {.create = [&]() -> Probe& {
+         return SceneObject::Create(fmt::format("P{}", ++made)).Add<Probe>();
+       },
+       .onGet = [](Probe& probe) { calls.push_back(probe.Object().Name() + " got"); },
+       .onRelease =
+           [](Probe& probe) {
+             calls.push_back(probe.Object().Name() + " released");
+             probe.Object().SetActive(false);
+           },
+       .onDestroy = [](Probe& probe) { probe.Object().Destroy(); }},
+      {.collectionCheck = true, .defaultCapacity = 1, .maxSize = 2});
+
+  Probe& first = pool.Get();
+  EXPECT_THAT(TakeCalls(), ElementsAre("P1 created", "P1 enabled", "P1 got"));
+  Probe& second = pool.Get();
+  Probe& third = pool.Get();
+  const Tween leftOver = Tween::Scale(&first.GetTransform(), 0.0F, 10);
+  pool.Release(first);
+  EXPECT_THROW(pool.Release(first), std::logic_error);
+  pool.Release(second);
+  pool.Release(third);
+  EXPECT_EQ(pool.CountInactive(), 2);
+  EXPECT_TRUE(third.Object().IsAboutToBeDestroyed());
+  TakeCalls();
+
+  EXPECT_EQ(&pool.Get(), &second);
+  EXPECT_EQ(&pool.Get(), &first);
+  EXPECT_FALSE(leftOver.IsActive());
+  EXPECT_THAT(TakeCalls(), ElementsAre("P2 got", "P1 got"));
+
+  // One that goes with its scene while kept is passed over.
+  pool.Release(first);
+  first.Object().Destroy();
+  MainLoop::Step(0);
+  EXPECT_EQ(pool.CountInactive(), 0);
+  EXPECT_EQ(pool.Get().Object().Name(), "P4");
+
+  pool.Release(second);
+  pool.Clear();
+  EXPECT_EQ(pool.CountInactive(), 0);
+  EXPECT_TRUE(second.Object().IsAboutToBeDestroyed());
 }
 
 TEST_F(SceneLife, AWeightedPoolPicksInProportion) {

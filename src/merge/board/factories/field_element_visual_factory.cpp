@@ -6,6 +6,7 @@
 
 #include "merge/board/elements/generator_element.h"
 #include "merge/board/factories/icon_factory.h"
+#include "merge/board/factories/view_pools.h"
 #include "merge/model/configs/configs_service.h"
 
 namespace paws::merge {
@@ -29,14 +30,51 @@ void FieldElementVisualFactory::Introduce(Injector& inject) {
 
 IFieldElementPresenter& FieldElementVisualFactory::CreateFieldElement(
     const FieldElementPtr& element, SceneObject& parent) {
-  const ElementType type = element->infoParameters.type;
-  auto& view = _configsService->GetElementTemplate(type).Instantiate<FieldElementView>(&parent);
-  _iconFactory->CreateIcon(element->Config(), view.IconContainer());
+  _actualElement = element;
+  _actualParent = &parent;
+  auto pool = _pools.find(&element->Config());
+  if (pool == _pools.end()) pool = _pools.emplace(&element->Config(), MakePool()).first;
+  IFieldElementPresenter& presenter = pool->second.Get();
+  SceneObject& view = presenter.GetView().Object();
+  if (view.Parent() != &parent) view.SetParent(&parent, false);
+  return presenter;
+}
+
+FieldElementVisualFactory::ViewPool* FieldElementVisualFactory::PoolOf(
+    const ElementConfig& config) {
+  const auto found = _pools.find(&config);
+  return found != _pools.end() ? &found->second : nullptr;
+}
+
+FieldElementVisualFactory::ViewPool FieldElementVisualFactory::MakePool() {
+  // A new view is shown the element twice, as it is made and as it is handed out.
+  return ViewPool({.create = [this]() -> IFieldElementPresenter& { return CreateView(); },
+                   .onGet =
+                       [this](IFieldElementPresenter& presenter) {
+                         presenter.Update(_actualElement);
+                         presenter.Activate(true);
+                       },
+                   .onRelease =
+                       [](IFieldElementPresenter& presenter) {
+                         presenter.Release();
+                         presenter.Activate(false);
+                       },
+                   .onDestroy = [](IFieldElementPresenter& presenter) { presenter.Remove(); },
+                   .objectOf = [](IFieldElementPresenter& presenter) -> SceneObject& {
+                     return presenter.GetView().Object();
+                   }},
+                  kViewPoolLimits);
+}
+
+IFieldElementPresenter& FieldElementVisualFactory::CreateView() {
+  const ElementType type = _actualElement->infoParameters.type;
+  auto& view =
+      _configsService->GetElementTemplate(type).Instantiate<FieldElementView>(_actualParent);
+  _iconFactory->CreateIcon(_actualElement->Config(), view.IconContainer());
 
   IFieldElementPresenter& presenter = AttachPresenter(view, type);
-  presenter.Update(element);
+  presenter.Update(_actualElement);
   view.Initialize();
-  presenter.Activate(true);
   return presenter;
 }
 
