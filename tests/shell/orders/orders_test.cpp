@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "clinic/world/money/money_stack_behaviour.h"
+#include "clinic/world/zones/zone.h"
 #include "framework/di/di_container.h"
 #include "framework/messages/message_bus.h"
 #include "merge/board/field/field_logic_model.h"
@@ -18,9 +20,11 @@
 #include "shell/puzzle/game_manager.h"
 #include "shell/puzzle_progress.h"
 #include "shell/rewards/level_reward_panel.h"
+#include "shell/rewards/reward_level.h"
 #include "shell/rewards/reward_list.h"
 #include "shell/scenes/environment_manager.h"
 #include "support/installation.h"
+#include "support/lookup.h"
 #include "support/order_solver.h"
 #include "support/testing.h"
 
@@ -121,6 +125,35 @@ TEST(Orders, CardsFinishingTogetherCompleteTheLevelOnceAndAKillKeepsIt) {
     EXPECT_EQ(std::to_string(User().softCurrency.Value()), coins);
     EXPECT_EQ(InStock(), 2U);
   });
+}
+
+TEST(Orders, ACompletedLevelPaysTheClinicWhatThatLevelIsWorth) {
+  const test::Installation game;
+  Driver player(game.options);
+  PuzzleProgress::FinishTutorial();
+  std::vector<int> paid;
+  // One visit after another, and round from the last level to the first.
+  for (const int level : {1, 2, 9, PuzzleProgress::kLevelCount - 1, 0}) {
+    EnterLevel(player, level, 1);
+    const auto& rewards = GameManager::Instance()->Object().Require<Reward_Level>();
+    const auto worthOf = [&](int other) {
+      return rewards.LevelRewardMoneyAmount((other + PuzzleProgress::kLevelCount) %
+                                            PuzzleProgress::kLevelCount);
+    };
+    const int worth = worthOf(level);
+    // Or paying the level before or after would go unseen.
+    EXPECT_NE(worth, worthOf(level - 1));
+    EXPECT_NE(worth, worthOf(level + 1));
+    EnvironmentManager::Instance().OnMoneyRewardZone1().Add(
+        &rewards, [&](int amount) { paid.push_back(amount); });
+    const clinic::MoneyStackBehaviour& stack = *test::Named<clinic::Zone>("Room1").MoneyStack();
+    const int before = stack.CollectedMoney();
+    ServeEveryone(player);
+    EXPECT_THAT(paid, testing::ElementsAre(worth)) << "level " << level;
+    EXPECT_EQ(stack.CollectedMoney() - before, worth) << "level " << level;
+    paid.clear();
+    OrderSolver(player).ClaimAndLeave();
+  }
 }
 
 TEST(LevelEvents, NameTheLevelThatStartsAndTheOneThatComesNext) {
