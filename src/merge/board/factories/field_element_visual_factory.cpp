@@ -35,6 +35,7 @@ IFieldElementPresenter& FieldElementVisualFactory::CreateFieldElement(
   auto pool = _pools.find(&element->Config());
   if (pool == _pools.end()) pool = _pools.emplace(&element->Config(), MakePool()).first;
   IFieldElementPresenter& presenter = pool->second.Get();
+  _actualElement = nullptr;  // the view holds it from now on
   SceneObject& view = presenter.GetView().Object();
   if (view.Parent() != &parent) view.SetParent(&parent, false);
   return presenter;
