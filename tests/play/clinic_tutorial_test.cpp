@@ -7,6 +7,8 @@
 #include "clinic/world/animals/animal_behaviour.h"
 #include "clinic/world/effects/navigation_controller.h"
 #include "clinic/world/items/dispenser_building.h"
+#include "clinic/world/items/item.h"
+#include "clinic/world/items/item_controller.h"
 #include "clinic/world/money/money_stack_behaviour.h"
 #include "clinic/world/purchase/purchase_area_behaviour.h"
 #include "clinic/world/running_clinic.h"
@@ -169,6 +171,46 @@ TEST_F(StrayingPupil, IsLedBackAfterDroppingThePatientAndTakingTheWrongMedicine)
   stranger.FollowUntil([] { return Named<Zone>("Room1").TableAnimalsAmount() == 1; });
   player.Walk("Room1/PillDispenser/Front");
   player.Until("BinHint");
+  stranger.FollowToTheEnd();
+}
+
+/// Guidance arrows that lead to the patients' table.
+int ArrowsToTheTable() {
+  const Vec3 table = Named("Room1/Table1").GetTransform().Position();
+  return static_cast<int>(
+      std::ranges::count_if(NavigationController::ActiveArrows(), [table](const auto& arrow) {
+        return glm::distance(arrow->TargetPosition(), table) < 0.01F;
+      }));
+}
+bool IsPointerShown() { return Scenes::FindComponent<TutorialArrowBehaviour>() != nullptr; }
+
+TEST_F(StrayingPupil, IsSentOnToThePatientOnlyByTheLessonsOwnMedicine) {
+  TutorialFollower stranger(player);
+  stranger.FollowUntil([] { return Named<Zone>("Room1").TableAnimalsAmount() == 1; });
+  TutorialController::OnItemPicked(ItemController::RequireItem(ItemType::Injection));
+  player.Wait(0.5);
+  EXPECT_TRUE(IsPointerShown());
+  EXPECT_EQ(ArrowsToTheTable(), 0);
+
+  stranger.FollowUntil([] { return Vet().HasItem(ItemType::Soap); });
+  player.Wait(0.5);
+  EXPECT_FALSE(IsPointerShown());
+  EXPECT_EQ(ArrowsToTheTable(), 1);
+  EXPECT_TRUE(IsShown("TreatHint"));
+  stranger.FollowToTheEnd();
+}
+
+TEST_F(StrayingPupil, IsNotSentToTheTableTwiceWhenSomeoneElsePickedAPatientFirst) {
+  TutorialFollower stranger(player);
+  FollowTo(player, TutorialStage::PickSecondAnimal);
+  Vet().LevelStart(Named("SpawnPoint").GetTransform().Position());
+  player.Wait(0.5);
+  // As the dog's owner does when it fetches it.
+  TutorialController::OnAnimalPicked(*Scenes::FindComponent<AnimalBehaviour>());
+  player.Step();
+  EXPECT_EQ(ArrowsToTheTable(), 1);
+  stranger.FollowUntil([] { return Vet().IsAnimalCarrying(); });
+  EXPECT_EQ(ArrowsToTheTable(), 1);
   stranger.FollowToTheEnd();
 }
 

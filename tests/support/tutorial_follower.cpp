@@ -1,9 +1,11 @@
 #include "support/tutorial_follower.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "clinic/progression/tutorial/tutorial_controller.h"
 #include "clinic/progression/tutorial/tutorial_hints.h"
+#include "clinic/world/effects/navigation_controller.h"
 #include "platform/core/time.h"
 #include "platform/navigation/nav_mesh_controller.h"
 #include "platform/scene/scenes.h"
@@ -27,6 +29,16 @@ bool IsCardShown() {
                              [](const SceneObject* card) { return Inspection::IsVisible(*card); });
 }
 
+/// Where the pointer hangs, or else where the arrow at the player's feet leads.
+std::optional<Vec3> Beacon() {
+  if (const auto* pointer = Scenes::FindComponent<clinic::TutorialArrowBehaviour>()) {
+    return pointer->GetTransform().Position();
+  }
+  const auto& arrows = clinic::NavigationController::ActiveArrows();
+  if (arrows.empty()) return std::nullopt;
+  return arrows.back()->TargetPosition();
+}
+
 }  // namespace
 
 void GoToClinic(Driver& player) {
@@ -48,13 +60,11 @@ void TutorialFollower::FollowUntil(const std::function<bool()>& isDone) {
   double lastMoved = start;
   while (!isDone()) {
     if (Time::Now() - start > kLongestTutorial) throw DriveError("the tutorial does not end");
-    const Ref<clinic::TutorialArrowBehaviour> pointer =
-        Scenes::FindComponent<clinic::TutorialArrowBehaviour>();
-    if (AnswerPrompt() || (pointer && IsCardShown())) lastGuided = Time::Now();
+    if (AnswerPrompt() || (Beacon() && IsCardShown())) lastGuided = Time::Now();
     if (Time::Now() - lastGuided > kLongestSilence) throw DriveError("nothing says what to do");
     for (int frame = 0; frame < kGlance && !isDone(); ++frame) {
-      const bool hasArrived =
-          pointer && _player.Steer(pointer->GetTransform().Position()) == Driver::Steering::Arrived;
+      const std::optional<Vec3> beacon = Beacon();
+      const bool hasArrived = beacon && _player.Steer(*beacon) == Driver::Steering::Arrived;
       if (!hasArrived) lastMoved = Time::Now();
       _player.Step();
     }

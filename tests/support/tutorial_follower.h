@@ -11,7 +11,7 @@ namespace paws::test {
 void GoToClinic(Driver& player);
 
 /// A stranger to the clinic, who knows nothing but what is on the screen: walks to wherever the
-/// pointer hangs, and taps the button that a card names.
+/// pointer hangs, or the arrow at its feet leads, and taps the button that a card names.
 class TutorialFollower {
  public:
   /// What to answer when the clinic suggests the puzzle.

@@ -29,7 +29,7 @@ void RegisterClinicProgressionTypes() {
   TypeRegistry::Add<AchievementsWindow, AchievementHeading, AchievementRow>();
   TypeRegistry::Add<AchivementManager, AssistantAchievementManager, EmergencyAchivements>();
   TypeRegistry::Add<SpeedUpgardeAchievement, TimeAchivement, DailyAchviement>();
-  TypeRegistry::Add<Ambulance, Emergency, BoostProfile>();
+  TypeRegistry::Add<Ambulance, Emergency, BoostProfile, BoosterButtonShow, EmergencyBtnShow>();
   TypeRegistry::Add<SettingPanel, Language, PausePanel, LimiitedOffer, UIManager, UIRateUs>();
   TypeRegistry::Add<ItemDataManager, ItemListManager>();
   TypeRegistry::Add<TutorialController, TutorialArrowBehaviour>();

@@ -18,6 +18,7 @@ void Button::Describe(Schema<Button>& schema) {
   schema.Field("interactable", &Button::_interactable);
   schema.Field("squash", &Button::_squash);
   schema.Field("disabledColor", &Button::_disabledColor);
+  schema.Field("clicks", &Button::_clicks);
   schema.Operation("SetInteractable", &Button::SetInteractable);
 }
 
@@ -36,7 +37,7 @@ void Button::SetInteractable(bool interactable) {
 void Button::Click() {
   if (!AcceptsTaps()) return;
   _onClick.Raise();
-  OnAnyClick().Raise();
+  if (_clicks) OnAnyClick().Raise();
 }
 
 bool Button::AcceptsTaps() const {

@@ -15,7 +15,7 @@ class Button final : public Component, public PointerHandler {
   static void Describe(Schema<Button>& schema);
 
   SceneEvent& OnClick() { return _onClick; }
-  /// Raised after any button's own event, for feedback that all of them share.
+  /// Raised after the own event of any button that clicks, for the feedback that they share.
   static Event<>& OnAnyClick();
 
   bool Interactable() const { return _interactable; }
@@ -36,6 +36,7 @@ class Button final : public Component, public PointerHandler {
   SceneEvent _onClick;
   bool _interactable = true;
   bool _squash = true;
+  bool _clicks = true;  // off for a button whose handler gives its own feedback
   std::optional<Color> _disabledColor;
   std::optional<Vec3> _restScale;  // set while it is squashed or springing back
   Tween _motion;

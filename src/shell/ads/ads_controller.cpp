@@ -1,5 +1,7 @@
 #include "shell/ads/ads_controller.h"
 
+#include <string_view>
+
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -17,6 +19,8 @@ constexpr float kFirstRequestDelay = 0.1F;
 // Real seconds for which an overlay announces its advertisement.
 constexpr float kInterstitialOverlaySeconds = 2;
 constexpr float kRewardedOverlaySeconds = 3;
+/// The network that the rewarded controller speaks to, as callers name it.
+constexpr std::string_view kNetworkName = "Admob";
 
 bool IsOnline() { return Device::Info().isInternetReachable; }
 
@@ -52,6 +56,7 @@ void AdsController::Describe(Schema<AdsController>& schema) {
 
   schema.Operation("TryAgain", &AdsController::TryAgain);
   schema.Operation("ShowInterstitialWithLoading", &AdsController::ShowInterstitialWithLoading);
+  schema.Operation("DelayAd", &AdsController::DelayAd);
 }
 
 AdsController& AdsController::Instance() {
@@ -284,13 +289,21 @@ void AdsController::AddRewardEvent(Delegate<> reward) {
 }
 
 void AdsController::ShowWatchVideoAD() {
-  if (_remoteConfigAdsData->AdmobAdstatus(AdKind::Rewarded)) StartRoutine(DelayedRewarded());
+  if (_remoteConfigAdsData->AdmobAdstatus(AdKind::Rewarded)) StartRoutine(DelayedRewarded(true));
 }
 
-Routine AdsController::DelayedRewarded() {
+void AdsController::DelayAd(const std::string& network) {
+  StartRoutine(DelayedRewarded(network == kNetworkName));
+}
+
+Routine AdsController::DelayedRewarded(bool shows) {
   _rewardedAd->Overlay().SetActive(true);
   co_await RealSeconds(kRewardedOverlaySeconds);
-  ShowRewaredVideo();
+  if (shows) {
+    ShowRewaredVideo();
+  } else {
+    _rewardedAd->Overlay().SetActive(false);
+  }
 }
 
 void AdsController::ShowRewaredVideo() {

@@ -60,6 +60,9 @@ class AdsController final : public SceneObjectSingleton<AdsController> {
   bool IsRewaredVideo() const;
   void AddRewardEvent(Delegate<> reward);
   void ShowWatchVideoAD();
+  /// The rewarded routine for a caller that names its network: the overlay, three real seconds,
+  /// then the advertisement if the network is ours ("Admob"); for any other the overlay just goes.
+  void DelayAd(const std::string& network);
   void ShowRewaredVideo();
 
   void RequestOpenApp();
@@ -95,7 +98,7 @@ class AdsController final : public SceneObjectSingleton<AdsController> {
   Routine RequestFirstAds();
   Routine WatchConnection();
   Routine DelayedInterstitial(AdKind kind);
-  Routine DelayedRewarded();
+  Routine DelayedRewarded(bool shows);
   void ShowInterstitialIf(bool allowed);
 
   bool _isUmpUsed = true;

@@ -79,6 +79,8 @@ void MainMenuHandler::Describe(Schema<MainMenuHandler>& schema) {
   schema.Operation("SourceStation", &Self::SourceStation);
   schema.Operation("Items", &Self::Items);
   schema.Operation("Links", &Self::Links);
+  schema.Operation("Task", &Self::Task);
+  schema.Operation("Home", &Self::Home);
   schema.Operation("UpdateCash", &Self::UpdateCash);
   schema.Operation("AddCoin", &Self::AddCoin);
   schema.Operation("AddGem", &Self::AddGem);

@@ -49,6 +49,9 @@ class MainMenuHandler final : public Component {
   void SourceStation() { ShowRewardTab(true); }
   void Items() { ShowRewardTab(false); }
   void Links(const std::string& url);
+  /// These two stay silent: a button bound to one of them must not click either.
+  void Task() {}
+  void Home() {}
 
   void AddCoin(int amount);
   void AddGem(int amount);

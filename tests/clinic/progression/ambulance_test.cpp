@@ -4,6 +4,7 @@
 
 #include "clinic/progression/achievements/counter_keys.h"
 #include "clinic/progression/achievements/counter_panels.h"
+#include "clinic/progression/ambulance/countdowns.h"
 #include "clinic/progression/panel_play.h"
 #include "platform/core/time.h"
 
@@ -96,6 +97,42 @@ TEST_F(AmbulanceTest, TheEmergencyCountsDownToZeroAndNoFurther) {
   _player.Wait(2);
   EXPECT_FALSE(IsShown("EmergencyPanel"));
   EXPECT_EQ(TextAt("EmergencyBar/Label"), "00:00");
+}
+
+TEST(ButtonTimers, TheBoostIsShownForAsManyMinutesAsItWaitedSecondsAndOverAgain) {
+  SceneObject& root = test::Build(R"({
+      "BoosterButtonShow": {"boostBtn": "Boost"}, "EmergencyBtnShow": {"emergencyBtn": "Emergency"},
+      "children": [{"name": "Boost", "active": false, "Button": {}},
+                   {"name": "Emergency", "active": false, "Button": {}}]})");
+  auto& booster = root.Require<BoosterButtonShow>();
+  auto& emergency = root.Require<EmergencyBtnShow>();
+  const SceneObject& boost = *root.Find("Boost");
+  booster.StartTimer();
+  emergency.StartTimer();
+  std::set<int> rounds;
+  double late = 0;  // into the round when it is first looked at
+  for (int round = 0; round < 3; ++round) {
+    const int seconds = booster.RandomTime();
+    rounds.insert(seconds);
+    ASSERT_GE(seconds, 5);
+    ASSERT_LE(seconds, 29);
+    test::RunSeconds(seconds - 0.1 - late);
+    EXPECT_FALSE(boost.ActiveSelf());
+    test::RunSeconds(0.2);
+    EXPECT_TRUE(boost.ActiveSelf());
+    booster.StartTimer();  // changes nothing while it runs
+    test::RunSeconds(seconds * 60 - 0.2);
+    EXPECT_TRUE(boost.ActiveSelf());
+    EXPECT_EQ(booster.RandomTime(), seconds);
+    test::RunSeconds(0.2);
+    late = 0.1;
+    EXPECT_FALSE(boost.ActiveSelf());
+    // The emergency's timer keeps rounds of its own, and leaves its button alone.
+    EXPECT_GE(emergency.RandomTime(), 5);
+    EXPECT_LE(emergency.RandomTime(), 29);
+    EXPECT_FALSE(root.Find("Emergency")->ActiveSelf());
+  }
+  EXPECT_GT(rounds.size(), 1U);
 }
 
 }  // namespace

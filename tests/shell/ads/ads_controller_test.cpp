@@ -65,6 +65,24 @@ TEST_F(AdsTest, ARewardedButtonComesBackToLifeAfterAnyFailure) {
   EXPECT_EQ(PrefsHandler::AddGems(), 5);
 }
 
+TEST_F(AdsTest, TheNamedRewardedRoutineShowsOnlyForItsOwnNetwork) {
+  OpenMenu();
+  AdsController& ads = AdsController::Instance();
+  int payments = 0;
+  ads.AddRewardEvent([&payments] { ++payments; });
+  for (const char* network : {"Other", "Admob"}) {
+    SCOPED_TRACE(network);
+    ads.DelayAd(network);
+    player->Wait(2.8);
+    EXPECT_TRUE(IsShown("RewardedOverlay"));
+    EXPECT_FALSE(IsShown("AdCard"));
+    player->Wait(0.4);
+    EXPECT_FALSE(IsShown("RewardedOverlay"));
+  }
+  Tap("AdDone");
+  EXPECT_EQ(payments, 1);
+}
+
 TEST_F(AdsTest, ARewardedInterstitialPaysLikeARewardedCard) {
   OpenMenu();
   SceneObject& unit = test::Build(R"({

@@ -30,5 +30,12 @@ TEST_F(AudioManagerTest, AButtonClicksOnce) {
   EXPECT_THAT(played, testing::ElementsAre("Sounds/MenuMusic", "Sounds/Click"));
 }
 
+TEST_F(AudioManagerTest, PlayHasASoundOfItsOwnInPlaceOfTheClick) {
+  OpenMenu();
+  Tap("PlayButton");
+  player->Wait(0.1);
+  EXPECT_THAT(played, testing::ElementsAre("Sounds/MenuMusic", "Sounds/Play"));
+}
+
 }  // namespace
 }  // namespace paws::shell

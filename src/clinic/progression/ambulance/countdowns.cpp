@@ -6,7 +6,9 @@
 
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/ui/button.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
@@ -14,6 +16,11 @@ namespace paws::clinic {
 namespace {
 
 constexpr int kSecondsAMinute = 60;
+// A round of the button timers waits so many seconds, and then as many minutes.
+constexpr int kShortestRound = 5;
+constexpr int kLongestRound = 29;
+
+int DrawRound() { return Random::Range(kShortestRound, kLongestRound + 1); }
 
 std::string MinutesAndSeconds(fmt::format_string<int, int> format, float seconds) {
   const int whole = static_cast<int>(seconds);
@@ -80,6 +87,42 @@ void BoostProfile::OnUpdate() {
 
 void BoostProfile::UpdateAddTimerText() {
   _addtimerText->SetText(MinutesAndSeconds("{}m {}s", _timer));
+}
+
+void BoosterButtonShow::Describe(Schema<BoosterButtonShow>& schema) {
+  schema.Field("boostBtn", &BoosterButtonShow::_boostBtn).Required();
+  schema.Operation("StartTimer", &BoosterButtonShow::StartTimer);
+}
+
+void BoosterButtonShow::StartTimer() {
+  if (!_timer.IsRunning()) _timer = StartRoutine(ShowNowAndThen());
+}
+
+Routine BoosterButtonShow::ShowNowAndThen() {
+  for (;;) {
+    _randomTime = DrawRound();
+    co_await Seconds(static_cast<float>(_randomTime));
+    _boostBtn->Object().SetActive(true);
+    co_await Seconds(static_cast<float>(_randomTime * kSecondsAMinute));
+    _boostBtn->Object().SetActive(false);
+  }
+}
+
+void EmergencyBtnShow::Describe(Schema<EmergencyBtnShow>& schema) {
+  schema.Field("emergencyBtn", &EmergencyBtnShow::_emergencyBtn);
+  schema.Operation("StartTimer", &EmergencyBtnShow::StartTimer);
+}
+
+void EmergencyBtnShow::StartTimer() {
+  if (!_timer.IsRunning()) _timer = StartRoutine(WaitNowAndThen());
+}
+
+Routine EmergencyBtnShow::WaitNowAndThen() {
+  for (;;) {
+    _randomTime = DrawRound();
+    co_await Seconds(static_cast<float>(_randomTime));
+    co_await Seconds(static_cast<float>(_randomTime * kSecondsAMinute));
+  }
 }
 
 }  // namespace paws::clinic

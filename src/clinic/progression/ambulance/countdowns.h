@@ -6,6 +6,7 @@
 #include "platform/scene/component.h"
 
 namespace paws {
+class Button;
 class Slider;
 class Text;
 }  // namespace paws
@@ -50,6 +51,43 @@ class BoostProfile final : public Component {
   float _timerDuration = 1500;
   SceneEvent _onFinished;
   float _timer = 0;
+};
+
+/// Offers the boost now and then on a timer of its own: after a while of 5 to 29 seconds, for as
+/// many minutes, and over again. Nothing runs it in the clinic, where the ambulance offers its
+/// boost after each trip; a scene that wants it binds `StartTimer`.
+class BoosterButtonShow final : public Component {
+ public:
+  static void Describe(Schema<BoosterButtonShow>& schema);
+
+  /// Unless it runs already.
+  void StartTimer();
+  /// The while of the round under way.
+  int RandomTime() const { return _randomTime; }
+
+ private:
+  Routine ShowNowAndThen();
+
+  Ref<Button> _boostBtn;
+  int _randomTime = 0;
+  RoutineHandle _timer;
+};
+
+/// The emergency's counterpart, which keeps the same rounds and leaves its button as it is.
+class EmergencyBtnShow final : public Component {
+ public:
+  static void Describe(Schema<EmergencyBtnShow>& schema);
+
+  /// Unless it runs already.
+  void StartTimer();
+  int RandomTime() const { return _randomTime; }
+
+ private:
+  Routine WaitNowAndThen();
+
+  Ref<Button> _emergencyBtn;
+  int _randomTime = 0;
+  RoutineHandle _timer;
 };
 
 }  // namespace paws::clinic

@@ -9,6 +9,7 @@
 #include "clinic/world/camera/camera_controller.h"
 #include "clinic/world/customers/customer_behaviour.h"
 #include "clinic/world/items/dispenser_building.h"
+#include "clinic/world/items/item.h"
 #include "clinic/world/level/level.h"
 #include "clinic/world/money/currencies_controller.h"
 #include "clinic/world/money/money_stack_behaviour.h"
@@ -47,7 +48,14 @@ constexpr float kCustomersDelay = 1;
 constexpr float kLastHintDelay = 2;
 constexpr float kLastHintSeconds = 10;
 
+constexpr ItemType kFirstItemType = ItemType::Soap;
+constexpr ItemType kSecondItemType = ItemType::Injection;
+
 TutorialStage Stage() { return TutorialController::CurrentTutorialStage(); }
+/// The two lessons in which a patient is cured.
+bool IsCuring(TutorialStage stage) {
+  return stage == TutorialStage::PickFirstAnimal || stage == TutorialStage::PickSecondAnimal;
+}
 PlayerBehavior& Player() { return *PlayerBehavior::GetBehavior(); }
 bool HasGameBegun() { return Utils::tapToPlay; }
 
@@ -75,10 +83,15 @@ void LevelTutorialBehaviour::Initialise() {
   using Self = LevelTutorialBehaviour;
   TutorialController::OnTutorialStageCompleted.Add(
       this, [this](TutorialStage stage, TutorialStage /*previous*/) { ActivateStage(stage); });
+  TutorialController::OnZoneOpenedEvent.Add(this, &Self::OnBoughtBeyondTheLessons);
+  TutorialController::OnAnimalPickedEvent.Add(this, &Self::OnAnimalPicked);
   TutorialController::OnAnimalPlacedOnTableEvent.Add(this, &Self::OnAnimalPlacedOnTable);
+  TutorialController::OnItemPickedEvent.Add(this, &Self::OnItemPicked);
   TutorialController::OnAnimalCuredEvent.Add(this, &Self::OnAnimalCured);
   TutorialController::OnMoneyPickedEvent.Add(this, &Self::OnMoneyPicked);
   TutorialController::OnTableUnlockedEvent.Add(this, &Self::OnTableUnlocked);
+  TutorialController::OnTableZoneUnlockedEvent.Add(this, &Self::OnBoughtBeyondTheLessons);
+  TutorialController::OnNurseHiredEvent.Add(this, &Self::OnBoughtBeyondTheLessons);
   shell::SceneStateManager::Instance().OnGameScene().Add(this, &Self::BackFromPuzzleTutorial);
 
   // The key and the save are written apart, so the key may have been lost.
@@ -98,7 +111,7 @@ void LevelTutorialBehaviour::TutorialStagesCustomer() {
     TutorialController::EnableTutorial(TutorialStage::PickMoney);
   } else {
     TutorialController::FinishTutorial();
-    StartRoutine(GiveLastHints());
+    _lastHints = StartRoutine(GiveLastHints());
   }
 }
 
@@ -214,28 +227,52 @@ Routine LevelTutorialBehaviour::GiveLastHints() {
   TutorialHints::HideAll();
 }
 
+// Whoever picks it: a visitor who fetches a cured patient counts as well.
+void LevelTutorialBehaviour::OnAnimalPicked() {
+  if (!IsCuring(Stage()) || _isAnimalPicked) return;
+  _isAnimalPicked = true;
+  // The arrow that led here stays until it is reached.
+  RegisterArrow(*_animalTableTransform);
+}
+
 void LevelTutorialBehaviour::OnAnimalPlacedOnTable() {
   if (Stage() == TutorialStage::PickFirstAnimal) {
+    _isAnimalPicked = false;
+    _injectionDispenser->SetUnlockState(false);
     _soapDispenser->SetUnlockState(true);
+    Guide(TutorialHint::FetchSoap, _soapDispenser->GetTransform());
     ShowWithCamera(_soapDispenser->GetTransform());
   } else if (Stage() == TutorialStage::PickSecondAnimal) {
+    _isAnimalPicked = false;
     _injectionDispenser->SetUnlockState(true);
+    _soapDispenser->SetUnlockState(true);
+    Guide(TutorialHint::FetchInjection, _injectionDispenser->GetTransform());
   }
+}
+
+void LevelTutorialBehaviour::OnItemPicked(const Item& item) {
+  const ItemType wanted = Stage() == TutorialStage::PickFirstAnimal    ? kFirstItemType
+                          : Stage() == TutorialStage::PickSecondAnimal ? kSecondItemType
+                                                                       : ItemType::None;
+  if (item.Type() != wanted || wanted == ItemType::None || _isItemPicked) return;
+  _isItemPicked = true;
+  TutorialHints::Show(TutorialHint::Treat);
+  GuideTo(*_animalTableTransform);
 }
 
 void LevelTutorialBehaviour::OnAnimalCured() {
   _hasSeenCure = true;
-  if (Stage() == TutorialStage::PickFirstAnimal) {
-    TutorialController::EnableTutorial(TutorialStage::PickSecondAnimal);
-  } else if (Stage() == TutorialStage::PickSecondAnimal) {
-    TutorialController::EnableTutorial(TutorialStage::PickMoney);
-  }
+  if (!IsCuring(Stage())) return;
+  _isItemPicked = false;
+  TutorialController::EnableTutorial(Stage() == TutorialStage::PickFirstAnimal
+                                         ? TutorialStage::PickSecondAnimal
+                                         : TutorialStage::PickMoney);
 }
 
 void LevelTutorialBehaviour::OnMoneyPicked() {
-  if (Stage() == TutorialStage::PickMoney) {
-    TutorialController::EnableTutorial(TutorialStage::UnlockFirstTable);
-  }
+  if (Stage() != TutorialStage::PickMoney) return;
+  if (_tutorialArrowBehaviour) std::exchange(_tutorialArrowBehaviour, nullptr)->Disable();
+  TutorialController::EnableTutorial(TutorialStage::UnlockFirstTable);
 }
 
 // The stage stays as it is until the next start or return from the puzzle.
@@ -245,13 +282,19 @@ void LevelTutorialBehaviour::OnTableUnlocked() {
     _stageRoutine.Stop();
     ClearArrows();
     FreeFirstRoom();
-    StartRoutine(GiveLastHints());
+    _lastHints = StartRoutine(GiveLastHints());
   }
   _onTutorialTableUnlocked.Raise();
   _animalSpawner->StartCustomersAutoSpawn(kCustomersDelay);
   TutorialController::TutoTableUnlocked();
   Prefs::SetInt(TutorialController::kClearedKey, 1);
   FirebaseHandler::SendEvents("TutorialComplete");
+}
+
+void LevelTutorialBehaviour::OnBoughtBeyondTheLessons() {
+  if (!_lastHints.IsRunning()) return;
+  _lastHints.Stop();
+  TutorialHints::HideAll();
 }
 
 void LevelTutorialBehaviour::OnUpdate() {
@@ -277,7 +320,8 @@ void LevelTutorialBehaviour::GuideThroughCure() {
   } else if (!_spawnedAnimal->AwaitsTreatment()) {
     Guide(isFirst ? TutorialHint::PickDog : TutorialHint::PickCat, patient);
   } else if (Player().HasItem(dispenser.Type())) {
-    Guide(TutorialHint::Treat, patient);
+    // The arrow to the table comes first; the pointer shows the patient once the player is there.
+    if (!IsLeadingTo(*_animalTableTransform)) Guide(TutorialHint::Treat, patient);
   } else if (!Player().HasFreeSpace()) {
     Guide(TutorialHint::EmptyHands, *_binTransform);
   } else {
@@ -298,27 +342,53 @@ void LevelTutorialBehaviour::Guide(TutorialHint hint, Transform& goal) {
 }
 
 void LevelTutorialBehaviour::PointAt(Transform& goal) {
-  if (_goal == &goal) return;
-  ClearArrows();
-  _goal = &goal;
+  if (_goal == &goal && _tutorialArrowBehaviour) return;
+  GuideTo(goal);
   _tutorialArrowBehaviour =
       &TutorialController::CreateTutorialArrow(goal.Position() + kPointerOffset);
 }
 
+void LevelTutorialBehaviour::GuideTo(Transform& goal) {
+  if (_tutorialArrowBehaviour) std::exchange(_tutorialArrowBehaviour, nullptr)->Disable();
+  _goal = &goal;
+  if (IsLeadingTo(goal)) return;
+  if (_navigationArrow) _navigationArrow->DisableArrow();
+  RegisterArrow(goal);
+}
+
+bool LevelTutorialBehaviour::IsLeadingTo(const Transform& goal) const {
+  return _navigationArrow && _navigationGoal == &goal && !_navigationArrow->IsTargetReached();
+}
+
+void LevelTutorialBehaviour::RegisterArrow(Transform& goal) {
+  PlayerBehavior* player = PlayerBehavior::GetBehavior();
+  if (player == nullptr) return;
+  std::erase_if(_earlierArrows, [](const auto& arrow) { return arrow->IsTargetReached(); });
+  if (_navigationArrow && !_navigationArrow->IsTargetReached()) {
+    _earlierArrows.push_back(std::move(_navigationArrow));
+  }
+  _navigationArrow = NavigationController::RegisterArrow(player->GetTransform(), goal, _arrowColor,
+                                                         kArrowDisableDistance, true);
+  _navigationGoal = &goal;
+}
+
 void LevelTutorialBehaviour::KeepArrowsOnGoal() {
-  _tutorialArrowBehaviour->GetTransform().SetPosition(_goal->Position() + kPointerOffset);
+  if (_tutorialArrowBehaviour) {
+    _tutorialArrowBehaviour->GetTransform().SetPosition(_goal->Position() + kPointerOffset);
+  }
   const bool hasStrayed =
       _navigationArrow && _navigationArrow->IsTargetReached() &&
       glm::distance(Player().Position(), _goal->Position()) > kArrowReturnDistance;
   if (_navigationArrow && !hasStrayed) return;
-  _navigationArrow = NavigationController::RegisterArrow(Player().GetTransform(), *_goal,
-                                                         _arrowColor, kArrowDisableDistance, true);
+  RegisterArrow(*_goal);
 }
 
 void LevelTutorialBehaviour::ClearArrows() {
   _goal = nullptr;
+  _navigationGoal = nullptr;
   if (_tutorialArrowBehaviour) std::exchange(_tutorialArrowBehaviour, nullptr)->Disable();
   if (_navigationArrow) std::exchange(_navigationArrow, nullptr)->DisableArrow();
+  for (const auto& arrow : std::exchange(_earlierArrows, {})) arrow->DisableArrow();
 }
 
 void LevelTutorialBehaviour::ShowWithCamera(Transform& target) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "clinic/progression/tutorial/tutorial_controller.h"
 #include "clinic/world/effects/navigation_controller.h"
@@ -13,6 +14,7 @@ namespace paws::clinic {
 
 class AnimalSpawner;
 class DispenserBuilding;
+class Item;
 class MoneyStackBehaviour;
 enum class AnimalType;
 enum class SicknessType;
@@ -43,10 +45,14 @@ class LevelTutorialBehaviour final : public Component {
   /// What a player must know who carries on alone from here.
   Routine GiveLastHints();
 
+  void OnAnimalPicked();
   void OnAnimalPlacedOnTable();
+  void OnItemPicked(const Item& item);
   void OnAnimalCured();
   void OnMoneyPicked();
   void OnTableUnlocked();
+  /// A room, a row or a nurse bought on the player's own: the parting hints are no longer needed.
+  void OnBoughtBeyondTheLessons();
 
   void OnUpdate() override;
   /// Goes by what the player holds, so that the arrows stay right after a detour or a mistake.
@@ -56,6 +62,11 @@ class LevelTutorialBehaviour final : public Component {
 
   void Guide(TutorialHint hint, Transform& goal);
   void PointAt(Transform& goal);
+  /// With the arrow at the player's feet alone.
+  void GuideTo(Transform& goal);
+  /// Whether the arrow at the player's feet still leads there.
+  bool IsLeadingTo(const Transform& goal) const;
+  void RegisterArrow(Transform& goal);
   void KeepArrowsOnGoal();
   void ClearArrows();
   void ShowWithCamera(Transform& target);
@@ -79,11 +90,19 @@ class LevelTutorialBehaviour final : public Component {
   Ref<AnimalBehaviour> _spawnedAnimal;
   /// What that stage still waits to do.
   RoutineHandle _stageRoutine;
+  RoutineHandle _lastHints;
   bool _hasSeenCure = false;
+  /// Someone has taken up the lesson's patient, and it is not on the table yet.
+  bool _isAnimalPicked = false;
+  /// The player has taken the lesson's medicine, and the patient is not cured yet.
+  bool _isItemPicked = false;
 
   Ref<Transform> _goal;
   Ref<TutorialArrowBehaviour> _tutorialArrowBehaviour;
   std::shared_ptr<NavigationController::ArrowCase> _navigationArrow;
+  Ref<Transform> _navigationGoal;
+  /// Arrows that still lead where the player was sent before, until they are reached.
+  std::vector<std::shared_ptr<NavigationController::ArrowCase>> _earlierArrows;
   Tween _cameraReturn;
 };
 

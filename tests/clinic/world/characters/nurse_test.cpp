@@ -1,3 +1,5 @@
+#include <set>
+
 #include "clinic/world/characters/quiet_clinic.h"
 #include "clinic/world/items/item.h"
 #include "clinic/world/items/item_controller.h"
@@ -24,6 +26,26 @@ TEST_F(ANurse, CarriesAPatientToATableAndCuresItFromTheStock) {
   EXPECT_EQ(Prefs::GetInt("Soap"), Item::kDefaultStock - 1);
   EXPECT_EQ(Nurse().CarryingItemsAmount(), 0);
   EXPECT_TRUE(player.WaitFor([] { return Nurse().State() == NurseState::Waiting; }));
+}
+
+TEST_F(ANurse, FetchesTheWaitingPatientsInTheOrderTheyCame) {
+  Room().UnlockNurse();
+  AnimalBehaviour& first = Patient();
+  AnimalBehaviour& second = Patient(AnimalType::Cat_02);
+  AnimalBehaviour& third = Patient();
+  ASSERT_TRUE(player.WaitFor([&] { return first.IsBusy() && second.IsBusy(); }));
+  EXPECT_FALSE(third.IsBusy());
+  // Whoever was on her way to the first goes for the next one that nobody is fetching.
+  first.PickAnimal(Vet());
+  player.Step();
+  EXPECT_TRUE(third.IsBusy());
+  const auto held = [] {
+    std::set<const AnimalBehaviour*> animals;
+    for (const NurseBehaviour* nurse : Room().Nurses()) animals.insert(nurse->HeldAnimal());
+    return animals;
+  };
+  ASSERT_TRUE(player.WaitFor([&] { return !held().contains(nullptr); }));
+  EXPECT_EQ(held(), (std::set<const AnimalBehaviour*>{&second, &third}));
 }
 
 TEST_F(ANurse, GivesUpAPatientThatThePlayerReachesFirst) {
