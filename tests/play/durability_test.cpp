@@ -171,8 +171,19 @@ TEST_F(DurabilityTest, AKillAtAnyMomentLosesAtMostOneSaveInterval) {
 
 TEST_F(DurabilityTest, SavingResumesAfterAnyStepOfAWriteHasFailed) {
   constexpr double kLongestInterval = 31;
-  for (const auto failing : {WriteStep::Create, WriteStep::Write, WriteStep::Flush,
-                             WriteStep::Rename, WriteStep::FlushDirectory}) {
+  // The puzzle's files are written together, and the steps of that write that are not any one
+  // file's are those of its journal.
+  std::vector<std::string> written(kDataFiles.begin(), kDataFiles.end() - 1);
+  written.emplace_back("Saves/journal");
+  const std::vector<std::string> folderFlushes{"prefs.json", "save", "Saves/journal"};
+  const std::tuple<WriteStep, std::vector<std::string>> steps[] = {
+      {WriteStep::Create, written},
+      {WriteStep::Write, written},
+      {WriteStep::Flush, written},
+      {WriteStep::Rename, written},
+      {WriteStep::FlushDirectory, folderFlushes},
+      {WriteStep::Remove, {"Saves/journal"}}};
+  for (const auto& [failing, names] : steps) {
     for (const bool forGood : {false, true}) {
       SCOPED_TRACE(fmt::format("step {}, for good: {}", static_cast<int>(failing), forGood));
       const fs::path note = game.DataPath().parent_path() / "counters";
@@ -180,18 +191,33 @@ TEST_F(DurabilityTest, SavingResumesAfterAnyStepOfAWriteHasFailed) {
         OpenPuzzle(player);
         player.Wait(kLongestInterval);
         const test::LogCapture log;
+        // Read as they are: reading through the game would finish a write cut short.
+        const auto bytes = [](const fs::path& path) {
+          std::ifstream file(path, std::ios::binary);
+          return std::string(std::istreambuf_iterator<char>(file), {});
+        };
         std::map<fs::path, std::string> oldBytes;
         Files::SetFault([&](WriteStep step, const fs::path& path) {
           if (step != failing) return false;
-          return oldBytes.try_emplace(path, *Files::Read(path)).second || forGood;
+          return oldBytes.try_emplace(path, bytes(path)).second || forGood;
         });
         Counters::Raise();
-        player.Wait(kLongestInterval);
+        // A failed write of the puzzle stops at its first failing file, and is tried again whole:
+        // once each has failed once, all of them have been reached.
+        player.WaitFor([&] { return !forGood && oldBytes.size() == names.size(); },
+                       7 * kLongestInterval);
 
-        EXPECT_EQ(oldBytes.size(), kDataFiles.size() - 1);  // nothing writes the item list
-        for (const auto& [path, bytes] : oldBytes) {
+        std::vector<std::string> faulted;
+        for (const auto& [path, old] : oldBytes) {
+          faulted.push_back(path.lexically_relative(game.DataPath()).string());
           EXPECT_GT(log.Count(LogLevel::Error, path.string() + ": No space left"), 0) << path;
-          EXPECT_TRUE(!forGood || Files::Read(path) == bytes) << path;
+          EXPECT_TRUE(!forGood || bytes(path) == old) << path;
+        }
+        if (forGood) {
+          EXPECT_THAT(faulted, testing::IsSubsetOf(names));
+          EXPECT_THAT(faulted, testing::Contains(testing::StartsWith("Saves/")));
+        } else {
+          EXPECT_THAT(faulted, testing::UnorderedElementsAreArray(names));
         }
         Files::SetFault({});
         player.Wait(kLongestInterval);
