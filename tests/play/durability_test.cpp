@@ -2,10 +2,13 @@
 // PAWS_FULL_SIZE is set in the environment.
 
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <random>
+#include <set>
+#include <sstream>
 
 #include <unistd.h>
 
@@ -14,6 +17,7 @@
 #include "drive/clinic_shortcuts.h"
 #include "framework/di/di_container.h"
 #include "merge/board/field/field_logic_model.h"
+#include "merge/model/messages.h"
 #include "merge/model/player/inventory_service.h"
 #include "merge/model/player/user_service_model.h"
 #include "merge/model/saves/game_save_service.h"
@@ -228,6 +232,106 @@ TEST_F(DurabilityTest, SavingResumesAfterAnyStepOfAWriteHasFailed) {
         EXPECT_EQ(Counters::Now().Text(), Files::Read(note));
       });
     }
+  }
+}
+
+/// What a sale and an element put away change in the puzzle's files.
+std::string PuzzleState() {
+  std::string state;
+  for (const auto& [point, element] : DiContainer::Get<merge::FieldLogicModel>()->fieldElements) {
+    state += fmt::format("{},{} {}; ", point.x, point.y, element->Config().Id());
+  }
+  const auto& user = *DiContainer::Get<merge::UserServiceModel>();
+  return state +
+         fmt::format("soft {}, hard {}, stored {}", user.softCurrency.Value(),
+                     user.hardCurrency.Value(),
+                     DiContainer::Get<merge::InventoryServiceModel>()->inventoryElements.size());
+}
+
+/// Sells the first element that has a price and puts the next one away, then writes the puzzle.
+void SellAndPutAway() {
+  const auto& board = DiContainer::Get<merge::FieldLogicModel>()->fieldElements;
+  const auto sold = std::ranges::find_if(board, [](const auto& entry) {
+    return entry.second->Config().CommonSettings().sellCostSettings.amount > 0;
+  });
+  ASSERT_NE(sold, board.end());
+  const merge::FieldElementPtr stored =
+      std::next(sold) != board.end() ? std::next(sold)->second : board.begin()->second;
+  auto& bus = *DiContainer::Get<IMessageBus>();
+  bus.Fire(merge::ElementActionMessage{.element = sold->second,
+                                       .actionType = merge::ElementActionType::Sell});
+  DiContainer::Get<merge::IInventoryService>()->Add(stored);
+  bus.Fire(merge::RemoveElementMessage{.removeAtPoint = stored->Point()});
+  EXPECT_TRUE(DiContainer::Get<merge::IGameSaveService>()->Flush());
+}
+
+bool IsPuzzleFile(const fs::path& path) { return path.parent_path().filename() == "Saves"; }
+
+TEST(PuzzleSaveTest, AKillAtAnyStepOfAWriteOfSeveralFilesLeavesThemAllOldOrAllNew) {
+  test::Installation game;
+  game.Run([](Driver& player) { OpenPuzzle(player); });
+  const fs::path original = game.DataPath().parent_path() / "original";
+  fs::copy(game.DataPath(), original, fs::copy_options::recursive);
+  const auto restore = [&] {
+    fs::remove_all(game.DataPath());
+    fs::copy(original, game.DataPath(), fs::copy_options::recursive);
+  };
+
+  // Unhindered first: what the files hold before and after, and the steps the write takes.
+  std::istringstream counted(game.RunFor([](Driver& player) {
+    OpenPuzzle(player);
+    EXPECT_TRUE(DiContainer::Get<merge::IGameSaveService>()->Flush());
+    const std::string before = PuzzleState();
+    std::atomic<int> steps = 0;
+    std::atomic<int> commit = -1;
+    std::set<fs::path> files;
+    Files::SetFault([&](WriteStep step, const fs::path& path) {
+      if (!IsPuzzleFile(path)) return false;
+      if (step == WriteStep::Rename && path.filename() == "journal") commit = steps.load();
+      files.insert(path);
+      ++steps;
+      return false;
+    });
+    SellAndPutAway();
+    Files::SetFault({});
+    EXPECT_EQ(files.size(), 4U) << "the board, the purse, the inventory and the journal";
+    return fmt::format("{} {}\n{}\n{}", steps.load(), commit.load(), before, PuzzleState());
+  }));
+  int steps = 0;
+  int commit = 0;
+  std::string before;
+  std::string after;
+  counted >> steps >> commit;
+  counted.ignore();
+  std::getline(counted, before);
+  std::getline(counted, after);
+  ASSERT_NE(before.substr(before.rfind(';')), after.substr(after.rfind(';'))) << after;
+  ASSERT_GT(commit, 0);
+
+  for (int stop = 0; stop < steps && !testing::Test::HasFailure(); ++stop) {
+    SCOPED_TRACE(fmt::format("killed at step {} of {}", stop, steps));
+    restore();
+    game.RunAndKill([stop](Driver& player) {
+      OpenPuzzle(player);
+      EXPECT_TRUE(DiContainer::Get<merge::IGameSaveService>()->Flush());
+      std::atomic<int> step = 0;
+      Files::SetFault([&](WriteStep, const fs::path& path) {
+        if (IsPuzzleFile(path) && step++ == stop) _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        return false;
+      });
+      SellAndPutAway();
+      ADD_FAILURE() << "the write ended before its step " << stop;
+    });
+    game.Run([&](Driver& player) {
+      OpenPuzzle(player);
+      EXPECT_EQ(PuzzleState(), stop > commit ? after : before);
+    });
+    std::vector<std::string> saves;
+    for (const auto& entry : fs::directory_iterator(game.DataPath() / "Saves")) {
+      saves.push_back(entry.path().filename().string());
+    }
+    EXPECT_THAT(saves, testing::UnorderedElementsAre("user.dat", "field.dat", "inventory.dat",
+                                                     "stock.dat", "evoprogress.dat"));
   }
 }
 
