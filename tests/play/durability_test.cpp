@@ -28,6 +28,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/storage/record.h"
 #include "shell/menu/main_menu_handler.h"
+#include "shell/prefs_handler.h"
 #include "shell/scenes/scene_state_manager.h"
 #include "support/installation.h"
 #include "support/mutation.h"
@@ -332,6 +333,47 @@ TEST(PuzzleSaveTest, AKillAtAnyStepOfAWriteOfSeveralFilesLeavesThemAllOldOrAllNe
     }
     EXPECT_THAT(saves, testing::UnorderedElementsAre("user.dat", "field.dat", "inventory.dat",
                                                      "stock.dat", "evoprogress.dat"));
+  }
+}
+
+// Coins won outside the puzzle wait in the key-value store until the puzzle takes them over.
+TEST(PuzzleSaveTest, CoinsTakenOverFromTheKeysAreNeverLost) {
+  constexpr int kPending = 30;
+  // Whether the puzzle's files fail, and so whether the coins may be paid twice.
+  const std::tuple<const char*, bool> cases[] = {
+      {"killed between the puzzle's files and the keys", false},
+      {"killed while the puzzle's files cannot be written", true}};
+  for (const auto& [name, isPuzzleStuck] : cases) {
+    SCOPED_TRACE(name);
+    test::Installation game;
+    const int coins = std::stoi(game.RunFor([](Driver& player) {
+      OpenPuzzle(player);
+      return std::to_string(DiContainer::Get<merge::UserServiceModel>()->softCurrency.Value());
+    }));
+    game.RunAndKill([isPuzzleStuck](Driver& player) {
+      player.Until("MenuCanvas");
+      shell::PrefsHandler::AddCoins(kPending);
+      EXPECT_TRUE(Prefs::Save());
+      bool isPuzzleWritten = false;
+      Files::SetFault([&](WriteStep step, const fs::path& path) {
+        if (IsPuzzleFile(path)) {
+          isPuzzleWritten |= step == WriteStep::Rename && path.filename() == "user.dat";
+          return isPuzzleStuck;
+        }
+        if (isPuzzleWritten && path.filename() == "prefs.json") _exit(EXIT_SUCCESS);
+        return false;
+      });
+      OpenPuzzle(player);
+      player.Wait(5);
+      EXPECT_TRUE(isPuzzleStuck) << "the keys were not written";
+    });
+    game.Run([&](Driver& player) {
+      OpenPuzzle(player);
+      const int now = DiContainer::Get<merge::UserServiceModel>()->softCurrency.Value();
+      EXPECT_THAT(now, testing::AnyOf(coins + kPending,
+                                      isPuzzleStuck ? coins + kPending : coins + 2 * kPending));
+      EXPECT_EQ(shell::PrefsHandler::AddCoins(), 0);
+    });
   }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/scene/main_loop.h"
+#include "platform/storage/prefs.h"
 
 namespace paws::merge {
 namespace {
@@ -59,6 +60,8 @@ void GameSavePolicy::Dispose() {
   }
   TrySave();
   _isDisposed = true;
+  // Whatever the puzzle holds is written before the keys are, or never if the game quits now.
+  if (!MainLoop::IsQuitting()) ReleaseKeys();
 }
 
 void GameSavePolicy::OnApplicationQuit() {
@@ -70,8 +73,14 @@ bool GameSavePolicy::Flush() {
   Workers::Finish();
   TrySave();
   Workers::Finish();
+  // The caller would now have the key-value store forget what the puzzle took from it.
+  if (_hasFailed && !std::exchange(_isHoldingKeys, true)) Prefs::Hold();
   const std::scoped_lock lock(_queueMutex);
   return _saveQueue.empty();
+}
+
+void GameSavePolicy::ReleaseKeys() {
+  if (std::exchange(_isHoldingKeys, false)) Prefs::Release();
 }
 
 void GameSavePolicy::Queue(GameSaveType saveType) {
@@ -127,7 +136,10 @@ void GameSavePolicy::Add(Batch& batch, GameSaveType part, Build build) {
 
 void GameSavePolicy::OnWritten(GameSaveType parts, bool succeeded) {
   _writing.erase(_writing.find(parts));
+  _hasFailed = !succeeded;
   if (!succeeded) Queue(parts);
+  // It held everything that was queued, so whatever moved from the keys is in the files now.
+  if (succeeded) ReleaseKeys();
 }
 
 void GameSaveEveryIntervalService::Introduce(Injector& inject) {

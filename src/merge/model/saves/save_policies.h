@@ -53,11 +53,16 @@ class GameSavePolicy : public Tracked,
   template <class Build>
   void Add(Batch& batch, GameSaveType part, Build build);
   void OnWritten(GameSaveType parts, bool succeeded);
+  void ReleaseKeys();
 
   std::mutex _queueMutex;
   std::set<GameSaveType> _saveQueue;
   /// The parts of each write under way, as flags.
   std::multiset<GameSaveType> _writing;
+  /// The last write failed.
+  bool _hasFailed = false;
+  /// The key-value store waits until the puzzle's files have been written.
+  bool _isHoldingKeys = false;
   bool _isDisposed = false;
 
   IConfigProcessor* _configProcessor = nullptr;
