@@ -28,7 +28,28 @@ constexpr const char* kJournalName = "journal";
 constexpr const char* kNextExtension = ".next";
 
 std::recursive_mutex filesMutex;
-std::set<fs::path> untouchable;  ///< Files that may hold progress we were unable to look at.
+/// Files that may hold progress we were unable to look at. Its own lock is never held for long,
+/// so that the main thread can ask while the worker writes.
+class LeftAlone {
+ public:
+  void Insert(const fs::path& path) {
+    const std::scoped_lock lock(_mutex);
+    _paths.insert(path);
+  }
+  void Erase(const fs::path& path) {
+    const std::scoped_lock lock(_mutex);
+    _paths.erase(path);
+  }
+  bool Contains(const fs::path& path) const {
+    const std::scoped_lock lock(_mutex);
+    return _paths.contains(path);
+  }
+
+ private:
+  mutable std::mutex _mutex;
+  std::set<fs::path> _paths;
+};
+LeftAlone untouchable;
 Files::Fault injectedFault;
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, int error) {
@@ -100,13 +121,13 @@ void SetAside(const fs::path& path, std::string_view reason, Keep keep) {
     Log::Error("{} is damaged and was kept as {}: {}", path.string(), name.filename().string(),
                reason);
   } catch (const StorageError& error) {
-    untouchable.insert(path);
+    untouchable.Insert(path);
     Log::Error("{} is damaged and stays as it is: {}. {}", path.string(), reason, error.what());
   }
 }
 
 void RefuseLeftAlone(const fs::path& path) {
-  if (untouchable.contains(path)) {
+  if (untouchable.Contains(path)) {
     throw StorageError(
         fmt::format("Cannot write {}: it could not be read, so it is left alone", path.string()));
   }
@@ -267,10 +288,10 @@ void FinishTogether(const fs::path& folder) {
 
 std::optional<std::string> Files::Read(const fs::path& path) {
   const std::scoped_lock lock(filesMutex);
-  untouchable.insert(path);
+  untouchable.Insert(path);
   FinishTogether(fs::absolute(path).parent_path());
   auto bytes = ReadAll(path);
-  untouchable.erase(path);
+  untouchable.Erase(path);
   return bytes;
 }
 
@@ -318,10 +339,7 @@ void Files::WriteTogether(std::span<const FileBytes> files) {
   ForgetJournal(journal);
 }
 
-bool Files::IsLeftAlone(const fs::path& path) {
-  const std::scoped_lock lock(filesMutex);
-  return untouchable.contains(path);
-}
+bool Files::IsLeftAlone(const fs::path& path) { return untouchable.Contains(path); }
 
 void Files::KeepDamaged(const fs::path& path, std::string_view reason) {
   SetAside(path, reason, [&](const fs::path& name) {
