@@ -181,14 +181,18 @@ TEST_F(DurabilityTest, SavingResumesAfterAnyStepOfAWriteHasFailed) {
   std::vector<std::string> written(kDataFiles.begin(), kDataFiles.end() - 1);
   written.emplace_back("Saves/journal");
   const std::vector<std::string> folderFlushes{"prefs.json", "save", "Saves/journal"};
-  const std::tuple<WriteStep, std::vector<std::string>> steps[] = {
-      {WriteStep::Create, written},
-      {WriteStep::Write, written},
-      {WriteStep::Flush, written},
-      {WriteStep::Rename, written},
-      {WriteStep::FlushDirectory, folderFlushes},
-      {WriteStep::Remove, {"Saves/journal"}}};
-  for (const auto& [failing, names] : steps) {
+  const struct {
+    WriteStep failing;
+    std::vector<std::string> names;
+  } steps[] = {{WriteStep::Create, written},
+               {WriteStep::Write, written},
+               {WriteStep::Flush, written},
+               {WriteStep::Rename, written},
+               {WriteStep::FlushDirectory, folderFlushes},
+               {WriteStep::Remove, {"Saves/journal"}}};
+  for (const auto& step : steps) {
+    const WriteStep failing = step.failing;
+    const std::vector<std::string>& names = step.names;
     for (const bool forGood : {false, true}) {
       SCOPED_TRACE(fmt::format("step {}, for good: {}", static_cast<int>(failing), forGood));
       const fs::path note = game.DataPath().parent_path() / "counters";
@@ -343,8 +347,9 @@ TEST(PuzzleSaveTest, CoinsTakenOverFromTheKeysAreNeverLost) {
   const std::tuple<const char*, bool> cases[] = {
       {"killed between the puzzle's files and the keys", false},
       {"killed while the puzzle's files cannot be written", true}};
-  for (const auto& [name, isPuzzleStuck] : cases) {
+  for (const auto& [name, stuck] : cases) {
     SCOPED_TRACE(name);
+    const bool isPuzzleStuck = stuck;
     test::Installation game;
     const int coins = std::stoi(game.RunFor([](Driver& player) {
       OpenPuzzle(player);
