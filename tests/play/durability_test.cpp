@@ -2,10 +2,13 @@
 // PAWS_FULL_SIZE is set in the environment.
 
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <random>
+#include <set>
+#include <sstream>
 
 #include <unistd.h>
 
@@ -14,6 +17,7 @@
 #include "drive/clinic_shortcuts.h"
 #include "framework/di/di_container.h"
 #include "merge/board/field/field_logic_model.h"
+#include "merge/model/messages.h"
 #include "merge/model/player/inventory_service.h"
 #include "merge/model/player/user_service_model.h"
 #include "merge/model/saves/game_save_service.h"
@@ -24,6 +28,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/storage/record.h"
 #include "shell/menu/main_menu_handler.h"
+#include "shell/prefs_handler.h"
 #include "shell/scenes/scene_state_manager.h"
 #include "support/installation.h"
 #include "support/mutation.h"
@@ -171,8 +176,23 @@ TEST_F(DurabilityTest, AKillAtAnyMomentLosesAtMostOneSaveInterval) {
 
 TEST_F(DurabilityTest, SavingResumesAfterAnyStepOfAWriteHasFailed) {
   constexpr double kLongestInterval = 31;
-  for (const auto failing : {WriteStep::Create, WriteStep::Write, WriteStep::Flush,
-                             WriteStep::Rename, WriteStep::FlushDirectory}) {
+  // The puzzle's files are written together, and the steps of that write that are not any one
+  // file's are those of its journal.
+  std::vector<std::string> written(kDataFiles.begin(), kDataFiles.end() - 1);
+  written.emplace_back("Saves/journal");
+  const std::vector<std::string> folderFlushes{"prefs.json", "save", "Saves/journal"};
+  const struct {
+    WriteStep failing;
+    std::vector<std::string> names;
+  } steps[] = {{WriteStep::Create, written},
+               {WriteStep::Write, written},
+               {WriteStep::Flush, written},
+               {WriteStep::Rename, written},
+               {WriteStep::FlushDirectory, folderFlushes},
+               {WriteStep::Remove, {"Saves/journal"}}};
+  for (const auto& step : steps) {
+    const WriteStep failing = step.failing;
+    const std::vector<std::string>& names = step.names;
     for (const bool forGood : {false, true}) {
       SCOPED_TRACE(fmt::format("step {}, for good: {}", static_cast<int>(failing), forGood));
       const fs::path note = game.DataPath().parent_path() / "counters";
@@ -180,18 +200,33 @@ TEST_F(DurabilityTest, SavingResumesAfterAnyStepOfAWriteHasFailed) {
         OpenPuzzle(player);
         player.Wait(kLongestInterval);
         const test::LogCapture log;
+        // Read as they are: reading through the game would finish a write cut short.
+        const auto bytes = [](const fs::path& path) {
+          std::ifstream file(path, std::ios::binary);
+          return std::string(std::istreambuf_iterator<char>(file), {});
+        };
         std::map<fs::path, std::string> oldBytes;
         Files::SetFault([&](WriteStep step, const fs::path& path) {
           if (step != failing) return false;
-          return oldBytes.try_emplace(path, *Files::Read(path)).second || forGood;
+          return oldBytes.try_emplace(path, bytes(path)).second || forGood;
         });
         Counters::Raise();
-        player.Wait(kLongestInterval);
+        // A failed write of the puzzle stops at its first failing file, and is tried again whole:
+        // once each has failed once, all of them have been reached.
+        player.WaitFor([&] { return !forGood && oldBytes.size() == names.size(); },
+                       7 * kLongestInterval);
 
-        EXPECT_EQ(oldBytes.size(), kDataFiles.size() - 1);  // nothing writes the item list
-        for (const auto& [path, bytes] : oldBytes) {
+        std::vector<std::string> faulted;
+        for (const auto& [path, old] : oldBytes) {
+          faulted.push_back(path.lexically_relative(game.DataPath()).string());
           EXPECT_GT(log.Count(LogLevel::Error, path.string() + ": No space left"), 0) << path;
-          EXPECT_TRUE(!forGood || Files::Read(path) == bytes) << path;
+          EXPECT_TRUE(!forGood || bytes(path) == old) << path;
+        }
+        if (forGood) {
+          EXPECT_THAT(faulted, testing::IsSubsetOf(names));
+          EXPECT_THAT(faulted, testing::Contains(testing::StartsWith("Saves/")));
+        } else {
+          EXPECT_THAT(faulted, testing::UnorderedElementsAreArray(names));
         }
         Files::SetFault({});
         player.Wait(kLongestInterval);
@@ -202,6 +237,148 @@ TEST_F(DurabilityTest, SavingResumesAfterAnyStepOfAWriteHasFailed) {
         EXPECT_EQ(Counters::Now().Text(), Files::Read(note));
       });
     }
+  }
+}
+
+/// What a sale and an element put away change in the puzzle's files.
+std::string PuzzleState() {
+  std::string state;
+  for (const auto& [point, element] : DiContainer::Get<merge::FieldLogicModel>()->fieldElements) {
+    state += fmt::format("{},{} {}; ", point.x, point.y, element->Config().Id());
+  }
+  const auto& user = *DiContainer::Get<merge::UserServiceModel>();
+  return state +
+         fmt::format("soft {}, hard {}, stored {}", user.softCurrency.Value(),
+                     user.hardCurrency.Value(),
+                     DiContainer::Get<merge::InventoryServiceModel>()->inventoryElements.size());
+}
+
+/// Sells the first element that has a price and puts the next one away, then writes the puzzle.
+void SellAndPutAway() {
+  const auto& board = DiContainer::Get<merge::FieldLogicModel>()->fieldElements;
+  const auto sold = std::ranges::find_if(board, [](const auto& entry) {
+    return entry.second->Config().CommonSettings().sellCostSettings.amount > 0;
+  });
+  ASSERT_NE(sold, board.end());
+  const merge::FieldElementPtr stored =
+      std::next(sold) != board.end() ? std::next(sold)->second : board.begin()->second;
+  auto& bus = *DiContainer::Get<IMessageBus>();
+  bus.Fire(merge::ElementActionMessage{.element = sold->second,
+                                       .actionType = merge::ElementActionType::Sell});
+  DiContainer::Get<merge::IInventoryService>()->Add(stored);
+  bus.Fire(merge::RemoveElementMessage{.removeAtPoint = stored->Point()});
+  EXPECT_TRUE(DiContainer::Get<merge::IGameSaveService>()->Flush());
+}
+
+bool IsPuzzleFile(const fs::path& path) { return path.parent_path().filename() == "Saves"; }
+
+TEST(PuzzleSaveTest, AKillAtAnyStepOfAWriteOfSeveralFilesLeavesThemAllOldOrAllNew) {
+  test::Installation game;
+  game.Run([](Driver& player) { OpenPuzzle(player); });
+  const fs::path original = game.DataPath().parent_path() / "original";
+  fs::copy(game.DataPath(), original, fs::copy_options::recursive);
+  const auto restore = [&] {
+    fs::remove_all(game.DataPath());
+    fs::copy(original, game.DataPath(), fs::copy_options::recursive);
+  };
+
+  // Unhindered first: what the files hold before and after, and the steps the write takes.
+  std::istringstream counted(game.RunFor([](Driver& player) {
+    OpenPuzzle(player);
+    EXPECT_TRUE(DiContainer::Get<merge::IGameSaveService>()->Flush());
+    const std::string before = PuzzleState();
+    std::atomic<int> steps = 0;
+    std::atomic<int> commit = -1;
+    std::set<fs::path> files;
+    Files::SetFault([&](WriteStep step, const fs::path& path) {
+      if (!IsPuzzleFile(path)) return false;
+      if (step == WriteStep::Rename && path.filename() == "journal") commit = steps.load();
+      files.insert(path);
+      ++steps;
+      return false;
+    });
+    SellAndPutAway();
+    Files::SetFault({});
+    EXPECT_EQ(files.size(), 4U) << "the board, the purse, the inventory and the journal";
+    return fmt::format("{} {}\n{}\n{}", steps.load(), commit.load(), before, PuzzleState());
+  }));
+  int steps = 0;
+  int commit = 0;
+  std::string before;
+  std::string after;
+  counted >> steps >> commit;
+  counted.ignore();
+  std::getline(counted, before);
+  std::getline(counted, after);
+  ASSERT_NE(before.substr(before.rfind(';')), after.substr(after.rfind(';'))) << after;
+  ASSERT_GT(commit, 0);
+
+  for (int stop = 0; stop < steps && !testing::Test::HasFailure(); ++stop) {
+    SCOPED_TRACE(fmt::format("killed at step {} of {}", stop, steps));
+    restore();
+    game.RunAndKill([stop](Driver& player) {
+      OpenPuzzle(player);
+      EXPECT_TRUE(DiContainer::Get<merge::IGameSaveService>()->Flush());
+      std::atomic<int> step = 0;
+      Files::SetFault([&](WriteStep, const fs::path& path) {
+        if (IsPuzzleFile(path) && step++ == stop) _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        return false;
+      });
+      SellAndPutAway();
+      ADD_FAILURE() << "the write ended before its step " << stop;
+    });
+    game.Run([&](Driver& player) {
+      OpenPuzzle(player);
+      EXPECT_EQ(PuzzleState(), stop > commit ? after : before);
+    });
+    std::vector<std::string> saves;
+    for (const auto& entry : fs::directory_iterator(game.DataPath() / "Saves")) {
+      saves.push_back(entry.path().filename().string());
+    }
+    EXPECT_THAT(saves, testing::UnorderedElementsAre("user.dat", "field.dat", "inventory.dat",
+                                                     "stock.dat", "evoprogress.dat"));
+  }
+}
+
+// Coins won outside the puzzle wait in the key-value store until the puzzle takes them over.
+TEST(PuzzleSaveTest, CoinsTakenOverFromTheKeysAreNeverLost) {
+  constexpr int kPending = 30;
+  // Whether the puzzle's files fail, and so whether the coins may be paid twice.
+  const std::tuple<const char*, bool> cases[] = {
+      {"killed between the puzzle's files and the keys", false},
+      {"killed while the puzzle's files cannot be written", true}};
+  for (const auto& [name, stuck] : cases) {
+    SCOPED_TRACE(name);
+    const bool isPuzzleStuck = stuck;
+    test::Installation game;
+    const int coins = std::stoi(game.RunFor([](Driver& player) {
+      OpenPuzzle(player);
+      return std::to_string(DiContainer::Get<merge::UserServiceModel>()->softCurrency.Value());
+    }));
+    game.RunAndKill([isPuzzleStuck](Driver& player) {
+      player.Until("MenuCanvas");
+      shell::PrefsHandler::AddCoins(kPending);
+      EXPECT_TRUE(Prefs::Save());
+      bool isPuzzleWritten = false;
+      Files::SetFault([&](WriteStep step, const fs::path& path) {
+        if (IsPuzzleFile(path)) {
+          isPuzzleWritten |= step == WriteStep::Rename && path.filename() == "user.dat";
+          return isPuzzleStuck;
+        }
+        if (isPuzzleWritten && path.filename() == "prefs.json") _exit(EXIT_SUCCESS);
+        return false;
+      });
+      OpenPuzzle(player);
+      player.Wait(5);
+      EXPECT_TRUE(isPuzzleStuck) << "the keys were not written";
+    });
+    game.Run([&](Driver& player) {
+      OpenPuzzle(player);
+      const int now = DiContainer::Get<merge::UserServiceModel>()->softCurrency.Value();
+      EXPECT_THAT(now, testing::AnyOf(coins + kPending,
+                                      isPuzzleStuck ? coins + kPending : coins + 2 * kPending));
+      EXPECT_EQ(shell::PrefsHandler::AddCoins(), 0);
+    });
   }
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,19 +16,36 @@ class StorageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// The steps of a durable write, in order.
-enum class WriteStep { Create, Write, Flush, Rename, FlushDirectory };
+/// The steps of a durable write, in order. A write of several files also removes its journal.
+enum class WriteStep { Create, Write, Flush, Rename, FlushDirectory, Remove };
+
+/// A file and the bytes it is to hold.
+struct FileBytes {
+  std::filesystem::path path;
+  std::string bytes;
+};
 
 /// Whole-file access to the player's data. Safe to call from any thread.
 class Files {
  public:
   /// The file's bytes, or nothing if it does not exist. A file that exists but cannot be read
-  /// throws StorageError, and Write refuses to replace it until a later Read succeeds.
+  /// throws StorageError, and Write refuses to replace it until a later Read succeeds. Finishes
+  /// first a WriteTogether into the file's folder that was cut short.
   static std::optional<std::string> Read(const std::filesystem::path& path);
 
   /// Replaces the file all at once and makes it survive a power cut, creating missing folders.
   /// Throws StorageError; the file then holds either all its old bytes or all the new ones.
   static void Write(const std::filesystem::path& path, std::string_view bytes);
+
+  /// Replaces files of one folder as one: whatever fails, and wherever the process dies, the next
+  /// Read of any of them finds every one old or every one new. Each goes beside its file as
+  /// NAME.next; a journal listing them, written as Write does, is the point where they become new.
+  /// Throws StorageError naming the file, and refuses what Write refuses. A failure after that
+  /// point still ends with every file new, once the next Read or WriteTogether has finished it.
+  static void WriteTogether(std::span<const FileBytes> files);
+
+  /// Whether Write refuses to replace the file, because it could not be read.
+  static bool IsLeftAlone(const std::filesystem::path& path);
 
   /// Renames a file that cannot be understood to NAME.damaged (NAME.damaged.2 and so on if that
   /// exists) and logs an error naming it with `reason`. If that fails, Write leaves it alone.

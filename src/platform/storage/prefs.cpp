@@ -1,5 +1,6 @@
 #include "platform/storage/prefs.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <variant>
@@ -27,6 +28,7 @@ struct Store {
   std::optional<float> unsavedFor;  ///< Real seconds since the first change not yet written.
   std::string lastFailure;          ///< Keeps a lasting failure from flooding the log.
   bool isBeingWritten = false;
+  int holds = 0;
 };
 Store store;
 
@@ -141,6 +143,7 @@ bool Prefs::Save() {
   // A write under way holds older entries and may yet fail, so this one follows it in any case.
   if (store.isBeingWritten) Workers::Wait();
   if (store.file.empty() || (!store.unsavedFor && !store.isBeingWritten)) return true;
+  if (store.holds > 0) return false;
   try {
     Files::Write(store.file, TakeSnapshot());
   } catch (const StorageError&) {
@@ -149,11 +152,15 @@ bool Prefs::Save() {
   return ReportWrite(nullptr);
 }
 
+void Prefs::Hold() { ++store.holds; }
+
+void Prefs::Release() { store.holds = std::max(store.holds - 1, 0); }
+
 void Prefs::Open(const std::filesystem::path& file) {
   store = {};
   store.file = file;
   MainLoop::At(Stage::Layout).Add(&store, [] {
-    if (!store.unsavedFor) return;
+    if (!store.unsavedFor || store.holds > 0) return;
     *store.unsavedFor += Time::RealDelta();
     if (*store.unsavedFor >= kWriteDelay) WriteInBackground();
   });

@@ -30,7 +30,14 @@ class Prefs {
   static void DeleteAll();
 
   /// Writes pending changes now. A failure is logged, returns false and is retried later.
+  /// Returns false too while the store is held.
   static bool Save();
+
+  /// While held, the store is not written, not even at quit: for when a gain has moved from it
+  /// into a file that could not be written yet, so that the store does not forget it first.
+  /// Each Hold needs its Release; reopening the store releases all.
+  static void Hold();
+  static void Release();
 
  private:
   friend class DataDirectory;

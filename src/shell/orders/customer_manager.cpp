@@ -125,6 +125,8 @@ Routine CustomerManager::CustomerRemove(Ref<Customer> customer) {
 
   std::erase(_customers, customer.Get());
   Prefs::SetInt(CountKey(), static_cast<int>(_customers.size()));
+  // Before the board may be written without the card's elements, or a kill between could lose them.
+  Prefs::Save();
   SlideAway(*customer);
   _fieldElemetMarker->RemoveElementsFromGrid(customer->Elements());
   if (_customers.empty()) CompleteLevel();

@@ -1,5 +1,7 @@
 #include "platform/storage/files.h"
 
+#include <fstream>
+
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
@@ -60,6 +62,123 @@ TEST(FilesTest, DamagedFilesAreNumberedAndNeverLost) {
   Files::KeepDamaged(file, "nonsense");
   Files::SetFault({});
   EXPECT_THROW(Files::Write(file, "fresh"), StorageError);
+}
+
+/// Stands for the process dying: nothing after it runs, and nothing is cleaned up.
+struct Killed {};
+
+/// Three files of one folder, one of them new, and what a write of all three leaves there.
+class WriteTogetherTest : public testing::Test {
+ protected:
+  WriteTogetherTest() {
+    Files::Write(folder / "user.dat", "old user");
+    Files::Write(folder / "field.dat", "old field");
+  }
+
+  void WriteNew() const {
+    Files::WriteTogether(std::array<FileBytes, 3>{{{folder / "user.dat", "new user"},
+                                                   {folder / "field.dat", "new field"},
+                                                   {folder / "stock.dat", "new stock"}}});
+  }
+  /// Each file's bytes as the next start reads them, "-" for one that is missing.
+  std::string Read() const {
+    std::string bytes;
+    for (const char* name : {"user.dat", "field.dat", "stock.dat"}) {
+      bytes += Files::Read(folder / name).value_or("-") + "; ";
+    }
+    return bytes;
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+  }
+
+  static constexpr const char* kOld = "old user; old field; -; ";
+  static constexpr const char* kNew = "new user; new field; new stock; ";
+  const test::TemporaryDataDirectory data;
+  const fs::path folder = data / "Saves";
+};
+
+TEST_F(WriteTogetherTest, AKillOrAFailureAtAnyStepLeavesEveryFileOldOrEveryOneNew) {
+  const fs::path original = data / "original";
+  fs::copy(folder, original);
+  bool isStepLeft = true;
+  for (int stop = 0; isStepLeft; ++stop) {
+    for (const bool isKill : {true, false}) {
+      SCOPED_TRACE(fmt::format("{} at step {}", isKill ? "a kill" : "a failure", stop));
+      fs::remove_all(folder);
+      fs::copy(original, folder);
+      int steps = 0;
+      bool isCommitted = false;
+      Files::SetFault([&](WriteStep step, const fs::path& path) {
+        if (steps++ == stop) {
+          if (isKill) throw Killed();
+          return true;
+        }
+        isCommitted |= step == WriteStep::Rename && path.filename() == "journal";
+        return false;
+      });
+      try {
+        WriteNew();
+      } catch (const Killed&) {
+      } catch (const StorageError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("No space left"));
+      }
+      isStepLeft = steps > stop;
+      Files::SetFault({});
+      EXPECT_EQ(Read(), isCommitted ? kNew : kOld);
+      WriteNew();
+      EXPECT_EQ(Read(), kNew);
+      EXPECT_THAT(Names(), testing::ElementsAre("field.dat", "stock.dat", "user.dat"));
+    }
+  }
+}
+
+TEST_F(WriteTogetherTest, WhatDamageTheWaitingFilesTookIsReportedAndLosesNothing) {
+  const fs::path journal = folder / "journal";
+  const std::tuple<const char*, std::function<void()>, const char*, const char*> damages[] = {
+      {"none", [] {}, kNew, ""},
+      {"a journal that cannot be understood", [&] { std::ofstream(journal) << "user.dat seven"; },
+       kNew, "journal is damaged and was kept as journal.damaged: a line"},
+      {"a journal that cannot be read",
+       [&] {
+         fs::remove(journal);
+         fs::create_symlink(journal, journal);
+       },
+       kNew, "journal is damaged and was kept as journal.damaged: Cannot read"},
+      {"a missing file", [&] { fs::remove(folder / "user.dat.next"); },
+       "old user; new field; new stock; ", "user.dat.next, which"},
+      {"a file that is not what the journal lists",
+       [&] { std::ofstream(folder / "field.dat.next") << "new fiend"; },
+       "new user; old field; new stock; ", "field.dat.next is damaged and was kept"}};
+  for (const auto& [damage, make, after, report] : damages) {
+    SCOPED_TRACE(damage);
+    Files::Write(folder / "user.dat", "old user");
+    Files::Write(folder / "field.dat", "old field");
+    fs::remove(folder / "stock.dat");
+    Files::SetFault([](WriteStep step, const fs::path& path) {
+      if (step == WriteStep::Rename && path.extension() == ".dat") throw Killed();
+      return false;
+    });
+    EXPECT_THROW(WriteNew(), Killed);
+    Files::SetFault({});
+    make();
+
+    const test::LogCapture log;
+    EXPECT_EQ(Read(), after);
+    EXPECT_EQ(log.Count(LogLevel::Error), *report == 0 ? 0 : 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, report), *report == 0 ? 0 : 1);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(journal)));
+    for (const fs::path& kept : {journal, folder / "field.dat.next"}) {
+      const fs::path damaged = kept.string() + ".damaged";
+      if (fs::exists(fs::symlink_status(damaged))) fs::rename(damaged, data / "kept");
+    }
+  }
+  EXPECT_THAT(Names(), testing::ElementsAre("field.dat", "stock.dat", "user.dat"));
 }
 
 TEST(DataDirectoryTest, RefusesAnUnusableFolderAndOneThatIsTaken) {

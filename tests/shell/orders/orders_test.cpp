@@ -10,6 +10,7 @@
 #include "merge/model/messages.h"
 #include "merge/model/player/elements_stock_service.h"
 #include "merge/model/player/user_service_model.h"
+#include "merge/model/saves/game_save_service.h"
 #include "platform/content/resources.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/local/local_services.h"
@@ -99,6 +100,28 @@ TEST(Orders, ADeliveryTakesEveryFreeCopyAndTheRestOfTheRowSurvivesARestart) {
     EXPECT_EQ(OnBoard(order[0]), 0);
     EXPECT_EQ(OnBoard(order[0], true), locked);
     return std::to_string(cards - 1);
+  });
+  game.Run([&](Driver& player) {
+    OrderSolver(player).EnterPuzzle();
+    EXPECT_EQ(std::to_string(Customers().size()), cardsLeft);
+  });
+}
+
+// Should the board be written as the card leaves, a kill then must not take both its elements and
+// the card's departure.
+TEST(Orders, ADeliveryIsKeptOnceTheBoardHasGivenItsElements) {
+  test::Installation game;
+  const std::string cardsLeft = game.RunFor([](Driver& player) {
+    EnterLevel(player, 3, 999);
+    return std::to_string(Customers().size() - 1);
+  });
+  game.RunAndKill([](Driver& player) {
+    OrderSolver(player).EnterPuzzle();
+    const size_t cards = Customers().size();
+    for (const ElementConfig* kind : Customers().back()->Elements()) Place(kind);
+    player.TapWhenReady("Serve");
+    EXPECT_TRUE(player.WaitFor([&] { return Customers().size() < cards; }));
+    EXPECT_TRUE(DiContainer::Get<merge::IGameSaveService>()->Flush());
   });
   game.Run([&](Driver& player) {
     OrderSolver(player).EnterPuzzle();

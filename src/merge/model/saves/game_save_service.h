@@ -18,7 +18,8 @@ class IGameSaveService {
   /// Says that a part changed. The policy decides when to write it.
   virtual void Save(GameSaveType saveType) = 0;
   /// Writes everything queued before it returns, after the writes under way. False when a write
-  /// failed, or the game has not loaded yet.
+  /// failed, or the game has not loaded yet. Called before the key-value store forgets a gain
+  /// that moved into the puzzle: after a failure, the store is not written until the puzzle is.
   virtual bool Flush() = 0;
 };
 

@@ -12,23 +12,40 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/scene/main_loop.h"
+#include "platform/storage/prefs.h"
 
 namespace paws::merge {
 namespace {
 
-void LogFailedWrite(const std::string& fileName, const std::exception_ptr& error) {
+void LogFailedWrite(const std::string& fileNames, const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& failure) {
-    Log::Error("Could not save {}: {}", fileName, failure.what());
+    Log::Error("Could not save {}: {}", fileNames, failure.what());
   }
+}
+
+GameSaveType operator|(GameSaveType left, GameSaveType right) {
+  return static_cast<GameSaveType>(static_cast<int>(left) | static_cast<int>(right));
+}
+
+bool Has(GameSaveType parts, GameSaveType part) {
+  return (static_cast<int>(parts) & static_cast<int>(part)) != 0;
 }
 
 }  // namespace
 
+/// The files of one write, and the parts they hold.
+struct GameSavePolicy::Batch {
+  GameSaveType requested;
+  GameSaveType parts{};
+  std::vector<FileBytes> files;
+  std::string names;
+};
+
 void GameSavePolicy::Introduce(Injector& inject) {
-  inject(_configProcessor, _evolutionsService, _game, _inventoryService, _inventory, _stockService,
-         _user, _serializeStrategy);
+  inject(_configProcessor, _evolutionsService, _game, _inventoryService, _stockService, _user,
+         _serializeStrategy);
 }
 
 void GameSavePolicy::Initialize() {
@@ -43,6 +60,8 @@ void GameSavePolicy::Dispose() {
   }
   TrySave();
   _isDisposed = true;
+  // Whatever the puzzle holds is written before the keys are, or never if the game quits now.
+  if (!MainLoop::IsQuitting()) ReleaseKeys();
 }
 
 void GameSavePolicy::OnApplicationQuit() {
@@ -54,8 +73,14 @@ bool GameSavePolicy::Flush() {
   Workers::Finish();
   TrySave();
   Workers::Finish();
+  // The caller would now have the key-value store forget what the puzzle took from it.
+  if (_hasFailed && !std::exchange(_isHoldingKeys, true)) Prefs::Hold();
   const std::scoped_lock lock(_queueMutex);
   return _saveQueue.empty();
+}
+
+void GameSavePolicy::ReleaseKeys() {
+  if (std::exchange(_isHoldingKeys, false)) Prefs::Release();
 }
 
 void GameSavePolicy::Queue(GameSaveType saveType) {
@@ -65,48 +90,56 @@ void GameSavePolicy::Queue(GameSaveType saveType) {
 
 void GameSavePolicy::TrySave() {
   if (!_game->isLoaded || _isDisposed) return;
-  // A record that may have gained something goes before the one that gave it up, so that a kill
-  // between two files repeats it instead of losing it: the board takes from the stock, the stock
-  // from a level-up, and the board and the inventory from the purse and from each other.
-  using enum GameSaveType;
-  auto queued = [this] {
+  const GameSaveType queued = [this] {
     const std::scoped_lock lock(_queueMutex);
-    return std::exchange(_saveQueue, {});
+    GameSaveType parts{};
+    for (const GameSaveType saveType : std::exchange(_saveQueue, {})) parts = parts | saveType;
+    return parts;
   }();
-  const size_t stored = _inventory->inventoryElements.size();
-  if (stored > std::exchange(_storedCount, stored) && queued.erase(Inventory) > 0)
-    TrySave(Inventory);
-  for (const GameSaveType part : {Field, Inventory, Stock}) {
-    if (queued.erase(part) > 0) TrySave(part);
-  }
-  for (const GameSaveType saveType : queued) TrySave(saveType);
+  if (queued != GameSaveType{}) TrySave(queued);
 }
 
 void GameSavePolicy::TrySave(GameSaveType saveType) {
   using enum GameSaveType;
-  const auto has = [saveType](GameSaveType part) {
-    return (static_cast<int>(saveType) & static_cast<int>(part)) != 0;
-  };
-  if (has(Field)) WritePart(Field, _configProcessor->BuildLevel());
-  if (has(User)) WritePart(User, _user->GetData());
-  if (has(Inventory)) WritePart(Inventory, _inventoryService->GetData());
-  if (has(Stock)) WritePart(Stock, _stockService->GetData());
-  if (has(EvolutionsProgress)) WritePart(EvolutionsProgress, _evolutionsService->GetData());
-}
+  Batch batch{.requested = saveType};
+  Add(batch, Field, [this] { return _configProcessor->BuildLevel(); });
+  Add(batch, User, [this] { return _user->GetData(); });
+  Add(batch, Inventory, [this] { return _inventoryService->GetData(); });
+  Add(batch, Stock, [this] { return _stockService->GetData(); });
+  Add(batch, EvolutionsProgress, [this] { return _evolutionsService->GetData(); });
+  if (batch.files.empty()) return;
 
-template <class Record>
-void GameSavePolicy::WritePart(GameSaveType part, const Record& record) {
-  _writing.insert(part);
+  _writing.insert(batch.parts);
   const Ref<GameSavePolicy> self = this;
-  _serializeStrategy->Save(record, [self, part](const std::exception_ptr& error) {
-    if (error) LogFailedWrite(SavesHelper::GetFileNameWithExtension<Record>(), error);
-    if (self) self->OnWritten(part, !error);
+  _serializeStrategy->Save(std::move(batch.files), [self, parts = batch.parts, names = batch.names](
+                                                       const std::exception_ptr& error) {
+    if (error) LogFailedWrite(names, error);
+    if (self) self->OnWritten(parts, !error);
   });
 }
 
-void GameSavePolicy::OnWritten(GameSaveType part, bool succeeded) {
-  _writing.erase(_writing.find(part));
-  if (!succeeded) Queue(part);
+template <class Build>
+void GameSavePolicy::Add(Batch& batch, GameSaveType part, Build build) {
+  if (!Has(batch.requested, part)) return;
+  const std::string name = SavesHelper::GetFileNameWithExtension<std::invoke_result_t<Build>>();
+  FileBytes file = _serializeStrategy->ToFile(build());
+  // Such a file would hold every later write back, so it waits alone.
+  if (Files::IsLeftAlone(file.path)) {
+    Log::Error("Could not save {}: it could not be read, so it is left alone", name);
+    Queue(part);
+    return;
+  }
+  batch.files.push_back(std::move(file));
+  batch.parts = batch.parts | part;
+  batch.names += (batch.names.empty() ? "" : ", ") + name;
+}
+
+void GameSavePolicy::OnWritten(GameSaveType parts, bool succeeded) {
+  _writing.erase(_writing.find(parts));
+  _hasFailed = !succeeded;
+  if (!succeeded) Queue(parts);
+  // It held everything that was queued, so whatever moved from the keys is in the files now.
+  if (succeeded) ReleaseKeys();
 }
 
 void GameSaveEveryIntervalService::Introduce(Injector& inject) {

@@ -16,14 +16,15 @@ class IElementsStockService;
 class IEvolutionsService;
 class IInventoryService;
 class ISerializeStrategy;
-struct InventoryServiceModel;
 struct UserServiceModel;
 
 /// What the policies share: a queue of requests, its writing, and the write of everything at quit.
 ///
 /// Nothing is written until the game has loaded, so a half-built model never replaces a good file;
 /// until then the start-up worker and the main thread may both add to the queue. Writes run in
-/// order on that same worker, which is how a later load, and the quit, come to wait for them.
+/// order on that same worker, which is how a later load, and the quit, come to wait for them. The
+/// files of one write are replaced together, so a gain that moved from one part to another is
+/// never lost, nor saved twice.
 class GameSavePolicy : public Tracked,
                        public IGameSaveService,
                        public IAppQuitHandler,
@@ -41,29 +42,33 @@ class GameSavePolicy : public Tracked,
  protected:
   /// From any thread.
   void Queue(GameSaveType saveType);
-  /// Takes every queued record as it is now. One whose write fails is queued again.
+  /// Takes every queued record as it is now, in one write. If it fails, all of it is queued again.
   void TrySave();
   /// The same for the parts named, queued or not.
   void TrySave(GameSaveType saveType);
   bool IsWriting() const { return !_writing.empty(); }
 
  private:
-  template <class Record>
-  void WritePart(GameSaveType part, const Record& record);
-  void OnWritten(GameSaveType part, bool succeeded);
+  struct Batch;
+  template <class Build>
+  void Add(Batch& batch, GameSaveType part, Build build);
+  void OnWritten(GameSaveType parts, bool succeeded);
+  void ReleaseKeys();
 
   std::mutex _queueMutex;
   std::set<GameSaveType> _saveQueue;
+  /// The parts of each write under way, as flags.
   std::multiset<GameSaveType> _writing;
-  /// How many elements the inventory held when the queue was last written.
-  size_t _storedCount = 0;
+  /// The last write failed.
+  bool _hasFailed = false;
+  /// The key-value store waits until the puzzle's files have been written.
+  bool _isHoldingKeys = false;
   bool _isDisposed = false;
 
   IConfigProcessor* _configProcessor = nullptr;
   IEvolutionsService* _evolutionsService = nullptr;
   GameServiceModel* _game = nullptr;
   IInventoryService* _inventoryService = nullptr;
-  InventoryServiceModel* _inventory = nullptr;
   IElementsStockService* _stockService = nullptr;
   UserServiceModel* _user = nullptr;
   ISerializeStrategy* _serializeStrategy = nullptr;

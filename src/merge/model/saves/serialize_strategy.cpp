@@ -10,15 +10,17 @@ std::filesystem::path BaseSerializeStrategy::Path(const std::string& fileName) c
   return DataDirectory::Path() / SaveDir() / fileName;
 }
 
-void BaseSerializeStrategy::Write(const std::string& fileName, RecordValue record,
-                                  Workers::Done done) {
+FileBytes BaseSerializeStrategy::MakeFile(const std::string& fileName, RecordValue record) const {
+  return {DataDirectory::IsOpen() ? Path(fileName) : std::filesystem::path(fileName),
+          ToBytes(fileName, std::move(record))};
+}
+
+void BaseSerializeStrategy::Write(std::vector<FileBytes> files, Workers::Done done) {
   if (!DataDirectory::IsOpen()) {
-    done(std::make_exception_ptr(StorageError("no data directory is open for " + fileName)));
+    done(std::make_exception_ptr(StorageError("no data directory is open for the saves")));
     return;
   }
-  Workers::Run([path = Path(fileName),
-                bytes = ToBytes(fileName, std::move(record))] { Files::Write(path, bytes); },
-               std::move(done));
+  Workers::Run([files = std::move(files)] { Files::WriteTogether(files); }, std::move(done));
 }
 
 RecordValue BaseSerializeStrategy::Read(const std::string& fileName) const {

@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/di/di_container.h"
 #include "framework/helpers/saves_helper.h"
 #include "platform/core/workers.h"
+#include "platform/storage/files.h"
 #include "platform/storage/record.h"
 
 namespace paws::merge {
@@ -23,11 +25,20 @@ class ISerializeStrategy {
     return Path(SavesHelper::GetFileNameWithExtension<T>());
   }
 
-  /// Encodes the record now and replaces its file on the worker thread, after any earlier write.
-  /// `done` gets the failure, if any.
+  /// The record's file and the bytes it is to hold, encoded now.
+  template <std::derived_from<ISavable> T>
+  FileBytes ToFile(const T& data) const {
+    return MakeFile(SavesHelper::GetFileNameWithExtension<T>(), ToValue(data));
+  }
+
+  /// Replaces the files as one (`Files::WriteTogether`) on the worker thread, after any earlier
+  /// write. `done` gets the failure, if any.
+  void Save(std::vector<FileBytes> files, Workers::Done done) {
+    Write(std::move(files), std::move(done));
+  }
   template <std::derived_from<ISavable> T>
   void Save(const T& data, Workers::Done done) {
-    Write(SavesHelper::GetFileNameWithExtension<T>(), ToValue(data), std::move(done));
+    Save({ToFile(data)}, std::move(done));
   }
 
   /// On the caller's thread. Nothing when there is no file; throws `RecordError` for a damaged one
@@ -39,7 +50,8 @@ class ISerializeStrategy {
 
  private:
   virtual std::filesystem::path Path(const std::string& fileName) const = 0;
-  virtual void Write(const std::string& fileName, RecordValue record, Workers::Done done) = 0;
+  virtual FileBytes MakeFile(const std::string& fileName, RecordValue record) const = 0;
+  virtual void Write(std::vector<FileBytes> files, Workers::Done done) = 0;
   virtual RecordValue Read(const std::string& fileName) const = 0;
 };
 
@@ -54,7 +66,8 @@ class BaseSerializeStrategy : public ISerializeStrategy {
   virtual RecordValue FromBytes(const std::string& fileName, const std::string& bytes) const = 0;
 
   std::filesystem::path Path(const std::string& fileName) const final;
-  void Write(const std::string& fileName, RecordValue record, Workers::Done done) final;
+  FileBytes MakeFile(const std::string& fileName, RecordValue record) const final;
+  void Write(std::vector<FileBytes> files, Workers::Done done) final;
   RecordValue Read(const std::string& fileName) const final;
 };
 

@@ -1,6 +1,7 @@
 #include "merge/model/saves/save_policies.h"
 
 #include <atomic>
+#include <fstream>
 #include <thread>
 
 #include "merge/model/player/currency_service.h"
@@ -82,7 +83,7 @@ TEST_F(ThreadedSaves, EveryChangeQueuesItsRecord) {
        [&] {
          inventory.Add(pot), Bus().Fire(RemoveElementMessage{{}, {0, 1}});
        },
-       "inventory field "},
+       "field inventory "},
       {"restore",
        [&] {
          inventory.Remove(pot), Bus().Fire(CreateElementMessage{{}, pot, {}, {0, 1}});
@@ -107,7 +108,7 @@ TEST_F(ThreadedSaves, EveryChangeQueuesItsRecord) {
       {"level up", [] { User().experience.SetValue(100), Bus().Fire<LevelUpMessage>(); }, "user "},
       {"win a prize",
        [] { Saves().Save(GameSaveType::User), Get<IElementsStockService>().Add(Config("Seed")); },
-       "stock user "},
+       "user stock "},
       {"drop back",
        [] {
          Drag({0, 0}, {0, 0});
@@ -120,21 +121,32 @@ TEST_F(ThreadedSaves, EveryChangeQueuesItsRecord) {
   }
 }
 
-TEST_F(ThreadedSaves, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
-  const std::string before = File("field.dat");
+// The board's file is the first to be moved into place, so here every file of the write is
+// ready beside its own, and the write has passed the point where it can only end new.
+TEST_F(ThreadedSaves, AWriteCutShortIsFinishedAndTriedAgainWhole) {
+  const auto bytes = [this](const char* name) {
+    std::ifstream file(data / "Saves" / name);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
+  const std::string field = bytes("field.dat");
+  const std::string stock = bytes("stock.dat");
   Written();
   isFieldStuck = true;
   Put("Tree", {0, 0});
-  Saves().Save(GameSaveType::Stock);
-  EXPECT_EQ(Written(), "stock ");
-  EXPECT_EQ(File("field.dat"), before);
-  EXPECT_EQ(log.Count(LogLevel::Error, "Could not save field.dat"), 1);
+  Get<IElementsStockService>().Add(Config("Seed"));
+  EXPECT_EQ(Written(), "");
+  EXPECT_EQ(bytes("field.dat"), field);
+  EXPECT_EQ(bytes("stock.dat"), stock);
+  EXPECT_EQ(log.Count(LogLevel::Error, "Could not save field.dat, stock.dat: Cannot write"), 1);
   EXPECT_FALSE(Saves().Flush());
 
   isFieldStuck = false;
-  EXPECT_EQ(Written(), "field ");
+  EXPECT_EQ(Written(), "field stock field stock ");
   EXPECT_THAT(File("field.dat"), HasSubstr("Tree"));
+  EXPECT_THAT(File("stock.dat"), testing::Not(testing::Eq(stock)));
   EXPECT_TRUE(Saves().Flush());
+  EXPECT_EQ(Written(), "");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data / "Saves"), {}), 5);
 }
 
 TEST_F(ThreadedSaves, LoadingAgainAndQuittingWaitForSlowWrites) {
