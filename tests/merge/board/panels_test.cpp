@@ -152,6 +152,22 @@ TEST_F(InfoPanel, AnEmptyGeneratorRefillsWithTimeOrForGems) {
   }
 }
 
+TEST_F(InfoPanel, LetsGoOfAConsumableOnceItHasPaidOutThoughItIsStillFlying) {
+  Select("Stars#Star");
+  EXPECT_EQ(TextOf("Summary/Name"), "Star");
+  board.Tap(kHere);
+  player.Step();
+  ASSERT_TRUE(board.Field().fieldElements.contains(kHere)) << "the flight has already ended";
+  EXPECT_TRUE(Shows("InfoPanel/Idle"));
+  EXPECT_FALSE(Shows("Summary/Name"));
+  EXPECT_THAT(Offers(), IsEmpty());
+
+  // A new selection during the flight is described as usual.
+  board.Put("Garden#Seed", kThere);
+  board.Tap(kThere);
+  EXPECT_EQ(TextOf("Summary/Name"), "Seed");
+}
+
 TEST_F(InfoPanel, EveryElementsWordsFitAtAReadableSize) {
   constexpr float kSmallestLettering = 28;
   for (const ElementConfig* kind : DiContainer::Get<IConfigsService>()->GetConfigs()) {
