@@ -122,13 +122,20 @@ TEST_F(InfoPanel, AGeneratorOpensWithTimeForGemsOrByAClock) {
 
 TEST_F(InfoPanel, SaysWhyASecondGeneratorDoesNotOpen) {
   Select("Presents#Present");
+  player.Wait(0.1);
+  EXPECT_TRUE(Shows("ClosedNote"));
   player.Tap("InfoPanel/Open");
+  player.Wait(0.1);
+  EXPECT_FALSE(Shows("ClosedNote"));
   EXPECT_FALSE(Shows("OpeningNotice"));
   board.Put("Presents#Present", kThere);
   board.Tap(kThere);
+  player.Wait(0.1);
+  EXPECT_TRUE(Shows("ClosedNote"));
   player.Tap("InfoPanel/Open");
   player.Wait(0.5);
   EXPECT_TRUE(Shows("OpeningNotice"));
+  EXPECT_FALSE(Shows("ClosedNote")) << "two notices in one place";
   EXPECT_FALSE(board.Field().ElementAt(kThere)->IsOpening());
   player.Wait(3);
   EXPECT_FALSE(Shows("OpeningNotice"));
