@@ -6,6 +6,7 @@
 
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/inspection.h"
 
 namespace paws {
@@ -61,6 +62,10 @@ std::string Dump(const SceneObject& object) {
     json += fmt::format(R"(,"tappable":{})", Inspection::IsTappable(object));
   // Later additions come last, for readers that match the older part as it stands.
   if (rect) json += fmt::format(R"(,"visible":{})", Inspection::IsVisible(object));
+  if (const Canvas* root = rect ? Canvas::RootOf(object) : nullptr;
+      root != nullptr && root->Mode() == CanvasMode::World) {
+    json += R"(,"world":true)";
+  }
   if (const std::optional<Rect> words = Inspection::WordsRect(object))
     json += R"(,"words":)" + WindowRect(*words);
   return json + '}';
