@@ -15,6 +15,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_node.h"
+#include "platform/ui/text.h"
 
 namespace paws::clinic {
 namespace {
@@ -139,7 +140,12 @@ void GivesWayToDisplay::Describe(Schema<GivesWayToDisplay>& /*schema*/) {}
 void GivesWayToDisplay::OnLateUpdate() {
   const Canvas* root = Canvas::RootOf(Object());
   if (root == nullptr || !Object().HasRect()) return;
-  const bool isCovered = CameraFraming::IsCoveredByDisplay(ScreenBounds(*root, Object().GetRect()));
+  // A text gives way only where its words are.
+  const Text* text = Object().Get<Text>();
+  const std::optional<Rect> words = text != nullptr ? text->WordsRect() : std::nullopt;
+  const Rect shown = words ? ScreenBounds(*root, Object().GetRect(), *words)
+                           : ScreenBounds(*root, Object().GetRect());
+  const bool isCovered = CameraFraming::IsCoveredByDisplay(shown);
   if (std::exchange(_isHidden, isCovered) == isCovered) return;
   Object().Require<CanvasGroup>().Fade(isCovered ? 0 : 1, kLabelFadeSeconds);
 }
