@@ -59,7 +59,7 @@ void CameraFraming::Describe(Schema<CameraFraming>& schema) {
   schema.Field("backWallFrom", &CameraFraming::_backWallFrom);
   schema.Field("backWallTo", &CameraFraming::_backWallTo);
   schema.Field("wallMargin", &CameraFraming::_wallMargin).AtLeast(0);
-  schema.Field("groundAhead", &CameraFraming::_groundAhead).AtLeast(0).AtMost(1);
+  schema.Field("groundAhead", &CameraFraming::_groundAhead).AtLeast(0).AtMost(0.5F);
 }
 
 float CameraFraming::BandBottom() const { return _bottomBar * _hudCanvas->UnitPixels(); }
@@ -105,34 +105,35 @@ void CameraFraming::MeasureControls() {
 void CameraFraming::OnLateUpdate() {
   MeasureControls();
   auto& camera = Object().Require<Camera>();
+  camera.SetLensShift(Vec2(0));
+  camera.SetLensShift(LensShift(camera));
+}
+
+Vec2 CameraFraming::LensShift(const Camera& camera) const {
   const Vec2 screen = Screen::Size();
   const Vec2 middle = screen / 2.0F;
   const float bottom = BandBottom();
   const float top = BandTop();
   Vec2 shift{0, (bottom + top) / 2 - middle.y};
   const Zone* room = NearestRoom();
-  camera.SetLensShift(Vec2(0));
-  const Vec3 west =
-      room != nullptr
-          ? camera.WorldToScreenPoint(room->GetTransform().TransformPoint(_backWallFrom))
-          : Vec3(0);
-  const Vec3 east =
-      room != nullptr ? camera.WorldToScreenPoint(room->GetTransform().TransformPoint(_backWallTo))
-                      : Vec3(0);
-  if (room != nullptr && west.z > 0 && east.z > 0) {
-    // The player keeps some ground ahead of them in every direction.
-    const Vec2 leeway = Vec2(screen.x, top - bottom) * (0.5F - _groundAhead);
-    const float margin = _wallMargin * _hudCanvas->UnitPixels();
-    const float wallBelowBar = top - margin - std::max(west.y, east.y);
-    shift.y = std::max(bottom + (top - bottom) / 2 - leeway.y - middle.y,
-                       std::min(shift.y, wallBelowBar));
-    if (std::max(west.y, east.y) + shift.y < screen.y) {
-      const float fromWest = std::max(0.0F, margin - west.x);
-      const float fromEast = std::min(0.0F, screen.x - margin - east.x);
-      shift.x = std::clamp(fromWest + fromEast, -leeway.x, leeway.x);
-    }
+  if (room == nullptr) return shift;
+  const Vec3 west = camera.WorldToScreenPoint(room->GetTransform().TransformPoint(_backWallFrom));
+  const Vec3 east = camera.WorldToScreenPoint(room->GetTransform().TransformPoint(_backWallTo));
+  if (west.z <= 0 || east.z <= 0) return shift;
+
+  // The player keeps some ground ahead of them in every direction.
+  const Vec2 leeway = Vec2(screen.x, top - bottom) * (0.5F - _groundAhead);
+  const float margin = _wallMargin * _hudCanvas->UnitPixels();
+  const float wallTop = std::max(west.y, east.y);
+  shift.y =
+      std::max((bottom + top) / 2 - leeway.y - middle.y, std::min(shift.y, top - margin - wallTop));
+  // Sideways only while the wall is in sight, lest the view swing about far from it.
+  if (wallTop + shift.y < screen.y) {
+    const float fromWest = std::max(0.0F, margin - west.x);
+    const float fromEast = std::min(0.0F, screen.x - margin - east.x);
+    shift.x = std::clamp(fromWest + fromEast, -leeway.x, leeway.x);
   }
-  camera.SetLensShift(shift);
+  return shift;
 }
 
 void GivesWayToDisplay::Describe(Schema<GivesWayToDisplay>& /*schema*/) {}

@@ -6,6 +6,7 @@
 #include "platform/scene/component.h"
 
 namespace paws {
+class Camera;
 class Canvas;
 }  // namespace paws
 
@@ -30,6 +31,8 @@ class CameraFraming final : public Component {
  private:
   void OnLateUpdate() override;
   void MeasureControls();
+  /// In screen pixels, as `camera` would be without one.
+  Vec2 LensShift(const Camera& camera) const;
   /// The room nearest to where the camera looks, if any.
   const Zone* NearestRoom() const;
 
@@ -40,7 +43,7 @@ class CameraFraming final : public Component {
   // The ends of what stands along a room's back wall, in its own space: its dispensers' tops.
   Vec3 _backWallFrom{-16, 6.5F, 24};
   Vec3 _backWallTo{10, 6.5F, 24};
-  float _wallMargin = 12;  // in the same units, below the top bar
+  float _wallMargin = 12;  // in the display's reference units, between the wall and the top bar
   /// The share of the band, and of the width, between the player and any edge that is never given
   /// up to keep the wall in view.
   float _groundAhead = 0.3F;
