@@ -6,6 +6,7 @@
 
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/inspection.h"
 
 namespace paws {
@@ -36,6 +37,12 @@ std::string Numbers(std::initializer_list<float> numbers) {
   return fmt::format("[{}]", fmt::join(texts, ","));
 }
 
+/// Left, top, width and height in window pixels.
+std::string WindowRect(const Rect& rect) {
+  const Vec2 corner = Screen::ToWindow({rect.min.x, rect.max.y});
+  return Numbers({corner.x, corner.y, rect.Size().x, rect.Size().y});
+}
+
 std::string Dump(const SceneObject& object) {
   std::vector<std::string> components;
   for (const auto& component : object.Components()) {
@@ -47,14 +54,20 @@ std::string Dump(const SceneObject& object) {
       fmt::format(R"({{"name":{},"path":{},"components":[{}],"position":{})", Quoted(object.Name()),
                   Quoted(object.Path()), fmt::join(components, ","),
                   Numbers({position.x, position.y, position.z}));
-  if (const std::optional<Rect> rect = Inspection::ScreenRect(object)) {
-    const Vec2 corner = Screen::ToWindow({rect->min.x, rect->max.y});
-    json += R"(,"rect":)" + Numbers({corner.x, corner.y, rect->Size().x, rect->Size().y});
-  }
+  const std::optional<Rect> rect = Inspection::ScreenRect(object);
+  if (rect) json += R"(,"rect":)" + WindowRect(*rect);
   if (const std::optional<std::string> text = Inspection::TextOf(object))
     json += R"(,"text":)" + Quoted(*text);
   if (Inspection::TakesTaps(object))
     json += fmt::format(R"(,"tappable":{})", Inspection::IsTappable(object));
+  // Later additions come last, for readers that match the older part as it stands.
+  if (rect) json += fmt::format(R"(,"visible":{})", Inspection::IsVisible(object));
+  if (const Canvas* root = rect ? Canvas::RootOf(object) : nullptr;
+      root != nullptr && root->Mode() == CanvasMode::World) {
+    json += R"(,"world":true)";
+  }
+  if (const std::optional<Rect> words = Inspection::WordsRect(object))
+    json += R"(,"words":)" + WindowRect(*words);
   return json + '}';
 }
 

@@ -132,7 +132,8 @@ bool Driver::TryPushStick(Vec2 direction) {
     }
     if (!_heldStick) return false;
   }
-  Pointer::Move(_stickCentre + direction * _heldStick->Radius() * Canvas::ScreenScale());
+  const float unit = Canvas::RootOf(_heldStick->Object())->UnitPixels();
+  Pointer::Move(_stickCentre + direction * _heldStick->Radius() * unit);
   return true;
 }
 

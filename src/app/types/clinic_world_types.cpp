@@ -2,6 +2,7 @@
 #include "clinic/world/animals/animal.h"
 #include "clinic/world/animals/animal_behaviour.h"
 #include "clinic/world/camera/camera_controller.h"
+#include "clinic/world/camera/camera_framing.h"
 #include "clinic/world/customers/customer_behaviour.h"
 #include "clinic/world/effects/animator_callback.h"
 #include "clinic/world/effects/decorations.h"
@@ -59,7 +60,7 @@ void RegisterClinicWorldTypes() {
   TypeRegistry::Add<ItemIndicatorBehaviour, ElementIndicatorBehaviour>();
   TypeRegistry::Add<DispenserBuilding, InteractableZoneBehaviour>();
   TypeRegistry::Add<DispenserUI, MedicinePanel, PurchaseItemsPanel, PopUpManager>();
-  TypeRegistry::Add<CameraController, CameraDisabler>();
+  TypeRegistry::Add<CameraController, CameraFraming, GivesWayToDisplay, CameraDisabler>();
   TypeRegistry::Add<ParticlesController, NavigationController, AnimatorCallback, Rotate, Water>();
   TypeRegistry::Add<FloatingTextController, FloatingTextBehaviour, FloatingTextFollowBehaviour>();
 }

@@ -23,9 +23,15 @@ class Camera final : public Component {
 
   bool IsOrthographic() const { return _orthographic; }
   bool IsOverlay() const { return _overlay; }
-  /// Vertical, in degrees.
+  /// Vertical, in degrees, on a screen at least as wide as `fitAspect`.
   float FieldOfView() const { return _fieldOfView; }
   void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+  /// Vertical, in degrees, as it is seen on this screen: a narrower one than `fitAspect` sees as
+  /// wide as that shape would.
+  float SeenFieldOfView() const;
+  /// Where the middle of the view lies from the middle of the screen, in pixels.
+  Vec2 LensShift() const { return _lensShift; }
+  void SetLensShift(Vec2 pixels) { _lensShift = pixels; }
   Color Background() const { return _background; }
   /// The height that it sees at `distance` ahead, in world units.
   float HeightAt(float distance) const;
@@ -45,6 +51,8 @@ class Camera final : public Component {
   int _depth = 0;
   float _orthographicSize = 5;
   float _fieldOfView = 60;
+  float _fitAspect = 0;  // width over height; none when 0
+  Vec2 _lensShift{0};
   float _near = 1;
   float _far = 300;
   Color _background = Color::Hex(0x3B2F4A);

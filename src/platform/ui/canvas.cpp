@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/content/schema.h"
 #include "platform/render/camera.h"
@@ -70,6 +71,22 @@ Canvas* Canvas::RootOf(const SceneObject& object) {
 float Canvas::ScreenScale() {
   const Vec2 scale = Vec2(Screen::Size()) / kReferenceSize;
   return std::min(scale.x, scale.y);
+}
+
+float Canvas::ScreenScale(float match) {
+  // A blend of the two in proportion, so that halfway is as far from either.
+  const Vec2 scale = Vec2(Screen::Size()) / kReferenceSize;
+  return std::exp(glm::mix(std::log(scale.x), std::log(scale.y), match));
+}
+
+void Canvas::SetMatch(std::optional<float> match) {
+  _match = match;
+  if (IsActiveAndEnabled()) Arrange();
+}
+
+float Canvas::UnitPixels() const {
+  const Canvas& root = Root();
+  return root._match ? ScreenScale(*root._match) : ScreenScale();
 }
 
 Camera* Canvas::WorldCamera() const {
@@ -156,7 +173,8 @@ bool Canvas::Arrange() {
                           ? camera->ScreenToWorldPoint({screen * 0.5F, kPlaneDistance})
                           : Vec3(screen * 0.5F, 0);
   const float pixel = camera != nullptr ? camera->HeightAt(kPlaneDistance) / screen.y : 1;
-  const Fitting fitting{screen / ScreenScale(), centre, pixel * ScreenScale()};
+  const float unit = UnitPixels();
+  const Fitting fitting{screen / unit, centre, pixel * unit};
   if (fitting == _fitting) return false;
   if (&Root() != this) {  // It has been put under another canvas meanwhile.
     _coversScreen = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/animation/tween.h"
@@ -19,7 +20,8 @@ PAWS_ENUM_NAMES(CanvasMode, Overlay, Camera, World)
 
 /// Draws the graphics at and below its object, in the order of the hierarchy. Disabling it hides
 /// them. The outermost canvas sets the mode, and unless that is `World` it covers the screen,
-/// scaled so that `kReferenceSize` just fits.
+/// scaled so that `kReferenceSize` just fits, or else so that it matches the screen's width, its
+/// height, or a blend of the two.
 class Canvas final : public Component, public Drawable, private Arranged {
  public:
   static constexpr Vec2 kReferenceSize{1080, 1920};
@@ -28,8 +30,16 @@ class Canvas final : public Component, public Drawable, private Arranged {
 
   /// The outermost canvas at or above `object`, or null.
   static Canvas* RootOf(const SceneObject& object);
-  /// Screen pixels to one reference unit.
+  /// Screen pixels to one reference unit, where the reference size just fits.
   static float ScreenScale();
+  /// The same for a canvas that matches the reference width (0), its height (1), or in between.
+  static float ScreenScale(float match);
+
+  /// What this outermost canvas matches, if not the fit.
+  std::optional<float> Match() const { return _match; }
+  void SetMatch(std::optional<float> match);
+  /// Screen pixels to one of its reference units.
+  float UnitPixels() const;
 
   CanvasMode Mode() const { return _mode; }
   /// The camera it is seen through: the one set, or else the main one. Null for an overlay.
@@ -77,6 +87,7 @@ class Canvas final : public Component, public Drawable, private Arranged {
   bool _faceCamera = false;
   bool _onTop = false;
   bool _coversScreen = false;
+  std::optional<float> _match;
   Fitting _fitting;
 };
 

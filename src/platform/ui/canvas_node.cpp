@@ -46,7 +46,10 @@ std::optional<Vec2> ToRectSpace(const RectTransform& rect, Vec3 world) {
 }
 
 Rect ScreenBounds(const Canvas& root, const RectTransform& rect) {
-  const Rect local = rect.LocalRect();
+  return ScreenBounds(root, rect, rect.LocalRect());
+}
+
+Rect ScreenBounds(const Canvas& root, const RectTransform& rect, const Rect& local) {
   Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
   for (const float x : {local.min.x, local.max.x}) {
     for (const float y : {local.min.y, local.max.y}) {

@@ -32,5 +32,7 @@ std::optional<Vec2> ToRectSpace(const RectTransform& rect, Vec3 world);
 
 /// The bounds of a rectangle in screen pixels, as seen through `root`.
 Rect ScreenBounds(const Canvas& root, const RectTransform& rect);
+/// The same for a part of its rectangle, in its local units.
+Rect ScreenBounds(const Canvas& root, const RectTransform& rect, const Rect& part);
 
 }  // namespace paws

@@ -63,6 +63,15 @@ std::optional<std::string> Inspection::TextOf(const SceneObject& object) {
   return text->GetText();
 }
 
+std::optional<Rect> Inspection::WordsRect(const SceneObject& object) {
+  const Text* text = object.Get<Text>();
+  const Canvas* root = object.HasRect() ? Canvas::RootOf(object) : nullptr;
+  if (text == nullptr || !text->Enabled() || root == nullptr) return std::nullopt;
+  const std::optional<Rect> words = text->WordsRect();
+  if (!words) return std::nullopt;
+  return ScreenBounds(*root, object.GetRect(), *words);
+}
+
 bool Inspection::TakesTaps(const SceneObject& object) {
   const SceneObject* target = TargetOf(object);
   return target != nullptr && target->Get<PointerHandler>() != nullptr;

@@ -19,6 +19,8 @@ class Inspection {
   static bool IsVisible(const SceneObject& object);
   /// The words of its own enabled text, if it has one.
   static std::optional<std::string> TextOf(const SceneObject& object);
+  /// The bounds in screen pixels of the words that its text draws, if it has any.
+  static std::optional<Rect> WordsRect(const SceneObject& object);
   /// Whether it, or the nearest ancestor that does, handles the pointer.
   static bool TakesTaps(const SceneObject& object);
   /// The middle of what shows of it.

@@ -29,13 +29,16 @@ void Joystick::ResetControl() {
   LetGo();
 }
 
-void Joystick::SetVisible(bool visible) { _base->Object().SetActive(visible); }
+void Joystick::SetVisible(bool visible) {
+  _isVisible = visible;
+  ShowBase();
+}
 
-bool Joystick::IsVisible() const { return _base->Object().ActiveSelf(); }
+bool Joystick::IsShown() const { return _base->Object().ActiveSelf(); }
 
 bool Joystick::AcceptsTaps() const { return CanvasGroup::AllowsInteraction(Object()); }
 
-void Joystick::OnCreated() { _restPosition = _base->AnchoredPosition(); }
+void Joystick::OnCreated() { ShowBase(); }
 
 void Joystick::OnDisabled() { LetGo(); }
 
@@ -56,6 +59,7 @@ void Joystick::OnPointerDown(const PointerEvent& event) {
   _grip = Grip::Pointer;
   _base->SetLocalPosition({Pointer::ToLocal(GetRect(), event.position), 0});
   Push(Vec2(0));
+  ShowBase();
   _onTouched.Raise();
 }
 
@@ -86,7 +90,11 @@ void Joystick::Push(Vec2 input) {
 void Joystick::LetGo() {
   if (std::exchange(_grip, Grip::None) == Grip::None) return;
   Push(Vec2(0));
-  if (_base) _base->SetAnchoredPosition(_restPosition);
+  ShowBase();
+}
+
+void Joystick::ShowBase() {
+  if (_base) _base->Object().SetActive(_isVisible && _grip == Grip::Pointer);
 }
 
 }  // namespace paws

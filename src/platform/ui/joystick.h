@@ -5,8 +5,9 @@
 
 namespace paws {
 
-/// A floating stick: its `base` jumps to wherever its object's graphic is pressed, and its `knob`
-/// follows the pointer. The keys push it too, as long as a pointer could reach it.
+/// A floating stick: it shows only while a finger holds it, with its `base` where the finger went
+/// down on its object's graphic and its `knob` following the drag. The keys push it too, unseen, as
+/// long as a pointer could reach it.
 class Joystick final : public Component, public PointerHandler, public DragHandler {
  public:
   static void Describe(Schema<Joystick>& schema);
@@ -23,9 +24,11 @@ class Joystick final : public Component, public PointerHandler, public DragHandl
 
   /// Lets go: the finger or keys now down must be lifted before they push it again.
   void ResetControl();
-  /// A hidden stick can still be touched.
+  /// A hidden stick can still be touched, but does not show when it is.
   void SetVisible(bool visible);
-  bool IsVisible() const;
+  bool IsVisible() const { return _isVisible; }
+  /// Whether it is drawn now: visible, and held by a finger.
+  bool IsShown() const;
 
   bool AcceptsTaps() const override;
 
@@ -41,16 +44,17 @@ class Joystick final : public Component, public PointerHandler, public DragHandl
   bool IsReachable() const;
   void Push(Vec2 input);
   void LetGo();
+  void ShowBase();
 
   Ref<RectTransform> _base;
   Ref<RectTransform> _knob;
   float _radius = 110;  // of the knob's travel
   Event<> _onTouched;
 
-  Vec2 _restPosition{0};
   Vec2 _input{0};
   Grip _grip = Grip::None;
   bool _awaitsKeyRelease = false;
+  bool _isVisible = true;
 };
 
 }  // namespace paws

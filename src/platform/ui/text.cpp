@@ -83,6 +83,17 @@ Text::Block Text::Break(float fontSize, float width) const {
   return block;
 }
 
+std::optional<Rect> Text::WordsRect() const {
+  if (_text.empty()) return std::nullopt;
+  const Block& block = Typeset();
+  const Rect rect = GetRect().LocalRect();
+  const float top = rect.max.y - (rect.Size().y - block.size.y) * (1 - _align.point.y);
+  float widest = 0;
+  for (const Line& line : block.lines) widest = std::max(widest, line.width);
+  const float left = rect.min.x + (rect.Size().x - widest) * _align.point.x;
+  return Rect{{left, top - block.size.y}, {left + widest, top}};
+}
+
 void Text::Draw(DrawList& list, float alpha) {
   const Color color = DrawnColor(alpha);
   if (_text.empty() || color.a <= 0) return;

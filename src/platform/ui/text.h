@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ class Text final : public Graphic, private Arranged {
   void SetNumber(int64_t number) { SetText(std::to_string(number)); }
 
   const Block& Typeset() const;
+  /// The part of its rectangle that the words take, in its local units; none without words.
+  std::optional<Rect> WordsRect() const;
   void Draw(DrawList& list, float alpha) override;
   bool IsHitAt(Vec2 /*local*/) const override { return !_text.empty(); }
 

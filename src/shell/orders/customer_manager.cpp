@@ -44,7 +44,7 @@ void CustomerManager::Describe(Schema<CustomerManager>& schema) {
 
 void CustomerManager::OnStarted() {
   _activeLevel = PuzzleProgress::Level();
-  _levelText->SetText(_activeLevel == 0 ? "Warm-up" : "Level " + std::to_string(_activeLevel));
+  _levelText->SetText(_activeLevel == 0 ? "Warm-up" : std::to_string(_activeLevel));
   InitializeCustomers(_activeLevel);
 }
 

@@ -122,13 +122,20 @@ TEST_F(InfoPanel, AGeneratorOpensWithTimeForGemsOrByAClock) {
 
 TEST_F(InfoPanel, SaysWhyASecondGeneratorDoesNotOpen) {
   Select("Presents#Present");
+  player.Wait(0.1);
+  EXPECT_TRUE(Shows("ClosedNote"));
   player.Tap("InfoPanel/Open");
+  player.Wait(0.1);
+  EXPECT_FALSE(Shows("ClosedNote"));
   EXPECT_FALSE(Shows("OpeningNotice"));
   board.Put("Presents#Present", kThere);
   board.Tap(kThere);
+  player.Wait(0.1);
+  EXPECT_TRUE(Shows("ClosedNote"));
   player.Tap("InfoPanel/Open");
   player.Wait(0.5);
   EXPECT_TRUE(Shows("OpeningNotice"));
+  EXPECT_FALSE(Shows("ClosedNote")) << "two notices in one place";
   EXPECT_FALSE(board.Field().ElementAt(kThere)->IsOpening());
   player.Wait(3);
   EXPECT_FALSE(Shows("OpeningNotice"));
@@ -150,6 +157,22 @@ TEST_F(InfoPanel, AnEmptyGeneratorRefillsWithTimeOrForGems) {
     EXPECT_FALSE(ShowsTimer());
     EXPECT_THAT(Offers(), testing::Not(testing::Contains("SkipCharge")));
   }
+}
+
+TEST_F(InfoPanel, LetsGoOfAConsumableOnceItHasPaidOutThoughItIsStillFlying) {
+  Select("Stars#Star");
+  EXPECT_EQ(TextOf("Summary/Name"), "Star");
+  board.Tap(kHere);
+  player.Step();
+  ASSERT_TRUE(board.Field().fieldElements.contains(kHere)) << "the flight has already ended";
+  EXPECT_TRUE(Shows("InfoPanel/Idle"));
+  EXPECT_FALSE(Shows("Summary/Name"));
+  EXPECT_THAT(Offers(), IsEmpty());
+
+  // A new selection during the flight is described as usual.
+  board.Put("Garden#Seed", kThere);
+  board.Tap(kThere);
+  EXPECT_EQ(TextOf("Summary/Name"), "Seed");
 }
 
 TEST_F(InfoPanel, EveryElementsWordsFitAtAReadableSize) {

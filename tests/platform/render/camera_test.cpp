@@ -24,6 +24,32 @@ TEST(Screen, FillsShapesFromNineTo21ToThreeTo4AndIsCentredInOthers) {
   }
 }
 
+TEST(Camera, ANarrowScreenSeesAsWideAsItsFitAndAShiftedLensMovesWhatIsDrawnAlike) {
+  auto& camera = Build(R"({"position": [1, 20, -14], "rotation": [55, 0, 0],
+                            "Camera": {"fieldOfView": 60, "fitAspect": 0.5625}})")
+                     .Require<Camera>();
+  const auto widthAt = [&camera](glm::ivec2 window) {
+    Screen::SetWindowSize(window);
+    return camera.HeightAt(10) * Screen::Aspect();
+  };
+  const float narrowest = widthAt({432, 1008});
+  const float fitted = widthAt({540, 960});
+  EXPECT_FLOAT_EQ(camera.SeenFieldOfView(), 60);
+  EXPECT_NEAR(narrowest, fitted, 0.001);
+  EXPECT_LT(fitted, widthAt({768, 1024})) << "a wider screen sees more";
+
+  Screen::SetWindowSize({432, 1008});
+  const Vec3 world(3, 0, 2);
+  const Vec3 unshifted = camera.WorldToScreenPoint(world);
+  camera.SetLensShift({-20, 50});
+  const Vec3 point = camera.WorldToScreenPoint(world);
+  EXPECT_THAT(Vec2(point), IsNear(Vec2(unshifted) + Vec2(-20, 50)));
+  EXPECT_THAT(camera.ScreenToWorldPoint(point), IsNear(world));
+  const Vec4 clip = camera.GetView().viewProjection * Vec4(world, 1);
+  EXPECT_THAT((Vec2(clip) / clip.w + 1.0F) * Vec2(216, 504), IsNear(Vec2(point)));
+  Screen::SetWindowSize({540, 960});
+}
+
 TEST(Camera, ScreenPointsAgreeWithWhatIsDrawn) {
   for (const char* lens : {R"({"orthographic": true})", R"({"fieldOfView": 70})"}) {
     const auto& camera =

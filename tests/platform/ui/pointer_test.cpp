@@ -190,13 +190,25 @@ TEST_F(PointerTest, TheJoystickFloatsToThePressAndKeysPushItOnlyWhileAPointerCou
   Show(R"({"template": "Prefabs/Ui/Joystick"},
           {"name": "Dialog", "template": "Prefabs/Ui/Panel", "active": false})");
   auto& stick = The<Joystick>();
+  const auto baseCentre = [this] { return Inspection::ScreenRect(Named("Base"))->Center(); };
+  EXPECT_FALSE(stick.IsShown()) << "it shows only while held";
   Pointer::Press({200, 1500});
+  EXPECT_TRUE(stick.IsShown());
+  EXPECT_EQ(baseCentre(), Vec2(200, 1500));
   Pointer::Move({200, 1900});
   EXPECT_EQ(stick.Input(), Vec2(0, 1));
+  EXPECT_EQ(baseCentre(), Vec2(200, 1500)) << "the base stays where the finger went down";
   stick.ResetControl();
+  EXPECT_FALSE(stick.IsShown());
   Pointer::Move({900, 1500});
   EXPECT_EQ(stick.Input(), Vec2(0));
   Pointer::Release({900, 1500});
+  stick.SetVisible(false);
+  Pointer::Press({600, 600});
+  EXPECT_TRUE(stick.IsTouched());
+  EXPECT_FALSE(stick.IsShown()) << "a hidden stick is held unseen";
+  Pointer::Release({600, 600});
+  stick.SetVisible(true);
 
   const auto inputWithKeys = [&stick](Vec2 keys) {
     Joystick::SetKeys(keys);
@@ -204,6 +216,7 @@ TEST_F(PointerTest, TheJoystickFloatsToThePressAndKeysPushItOnlyWhileAPointerCou
     return stick.Input();
   };
   EXPECT_NEAR(glm::length(inputWithKeys({1, 1})), 1, 0.001);
+  EXPECT_FALSE(stick.IsShown()) << "the keys push it unseen";
   stick.ResetControl();
   EXPECT_EQ(inputWithKeys({1, 0}), Vec2(0)) << "the keys have not been lifted since the reset";
   inputWithKeys({0, 0});

@@ -47,8 +47,18 @@ TEST_F(Script, TapsDragsAndDumpsWhatThePlayerSees) {
   EXPECT_EQ(std::ranges::count(dump, '\n'), 1);
   EXPECT_THAT(
       dump, HasSubstr(R"({"name":"Opener","path":"Screen/Opener","components":["Image","Button"],)"
-                      R"("position":[270,750,0],"rect":[165,175,210,70],"tappable":false})"));
+                      R"("position":[270,750,0],"rect":[165,175,210,70],"tappable":false,)"
+                      R"("visible":true})"));
   EXPECT_THAT(dump, HasSubstr(R"("text":"Paws & \"Pairs\" 🐶")"));
+  // The first row has been scrolled out of the list's mask, and a label's words are narrower than
+  // its box.
+  EXPECT_THAT(
+      dump, HasSubstr(R"("path":"Screen/Paper/List/Content/Row1","components":["Image","Button"],)"
+                      R"("position":[270,752,0],"rect":[85,173,370,70],"tappable":false,)"
+                      R"("visible":false})"));
+  EXPECT_THAT(dump,
+              HasSubstr(R"("rect":[175,177,190,57],"text":"Open","tappable":false,"visible":true,)"
+                        R"("words":[236.746,192.5,66.508,26]})"));
 }
 
 TEST_F(Script, ACoveredButtonIsNeitherReadyNorHit) {

@@ -19,6 +19,7 @@ constexpr int kHUDOrder = 1000;
 constexpr int kCoveredHUDOrder = 800;
 
 Ref<UIController> instance;
+bool isTablet = false;
 
 }  // namespace
 
@@ -29,7 +30,15 @@ void UIController::Describe(Schema<UIController>& schema) {
 
 void UIController::OnCreated() {
   instance = this;
-  _isTablet = GetTabletStage();
+  isTablet = GetTabletStage();
+  // A tablet's screen is wide enough to be given the reference height; a phone's the width.
+  const float match = isTablet ? 1 : 0;
+  if (_hudCanvas) _hudCanvas->SetMatch(match);
+  for (UIPage* page : _pages) {
+    if (auto* canvas = page != nullptr ? page->Object().Get<Canvas>() : nullptr) {
+      canvas->SetMatch(match);
+    }
+  }
 }
 
 void UIController::Initialise() {
@@ -94,17 +103,18 @@ void UIController::ChangeHUDCanvasSortOrder(int order) {
   if (Canvas* hud = HUDCanvas()) hud->SetSortingOrder(order);
 }
 
-bool UIController::IsTablet() { return instance->_isTablet; }
+bool UIController::IsTablet() { return isTablet; }
 
 bool UIController::GetTabletStage() {
   constexpr float kLargestPhoneInches = 6.5F;
   constexpr float kSquattestPhone = 1.5F;
-  const float elongation = std::max(Screen::Aspect(), 1 / Screen::Aspect());
+  const Vec2 size = Screen::Size();
+  const float elongation = std::max(size.x, size.y) / std::min(size.x, size.y);
   return GetDeviceDiagonalSizeInInches() > kLargestPhoneInches && elongation < kSquattestPhone;
 }
 
 float UIController::GetDeviceDiagonalSizeInInches() {
-  return glm::length(Vec2(Screen::Size())) / Screen::Dpi();
+  return glm::length(Vec2(Screen::Size()) / Screen::Dpi());
 }
 
 Vec3 UIController::FixUIElementToWorld(const Transform& target, Vec3 offset) {

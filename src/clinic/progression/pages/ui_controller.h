@@ -45,6 +45,8 @@ class UIController final : public Component {
   static Canvas* HUDCanvas();
   static void ChangeHUDCanvasSortOrder(int order);
 
+  /// Whether the screen was a tablet's when the controller was made: larger than 6.5 inches across
+  /// and squatter than 3:2. The clinic's canvases then match the reference height, else its width.
   static bool IsTablet();
   static bool GetTabletStage();
   static float GetDeviceDiagonalSizeInInches();
@@ -58,7 +60,6 @@ class UIController final : public Component {
   Ref<Canvas> _hudCanvas;
   std::vector<Ref<UIPage>> _pages;
   Ref<UIPage> _currentPage;
-  bool _isTablet = false;
 };
 
 }  // namespace paws::clinic

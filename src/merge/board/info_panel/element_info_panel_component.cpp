@@ -44,6 +44,12 @@ void ElementInfoPanelComponent::OnRemoved(const RemoveElementMessage& message) {
   if (_selectedElement && _selectedElement->Point() == message.removeAtPoint) ResetSelection();
 }
 
+void ElementInfoPanelComponent::OnUpdate() {
+  // A consumable that has paid out is gone for the player, though it holds its cell until its
+  // flight to the display ends.
+  if (_selectedElement && _selectedElement->infoParameters.isUsedUp) ResetSelection();
+}
+
 void ElementInfoPanelComponent::OnItemInfoClicked() const {
   if (auto* manager = shell::GameManager::Instance()) manager->TutorialElementInfoClose();
   if (!_selectedElement || _selectedElement->infoParameters.isBlocked) return;

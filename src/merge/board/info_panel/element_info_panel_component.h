@@ -22,6 +22,7 @@ class ElementInfoPanelComponent final : public Component {
 
  private:
   void OnStarted() override;
+  void OnUpdate() override;
   template <class... GeneratorMessages>
   void FollowGenerators();
 

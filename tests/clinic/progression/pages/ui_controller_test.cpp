@@ -22,7 +22,7 @@ TEST(ClinicPages, TapToPlayShowsTheGameAndLaterInvitesANewPlayerToThePuzzle) {
 
   player.Tap("Tap to play");
   EXPECT_TRUE(Inspection::IsVisible(Named("GameCanvas/Currency Panel")));
-  EXPECT_TRUE(Inspection::IsVisible(Named("GameCanvas/Knob")));
+  EXPECT_TRUE(Inspection::IsVisible(Named("GameCanvas/Joystick")));
   player.Wait(4.8);
   EXPECT_FALSE(Named("FirstOrderPanel").ActiveSelf());
   player.Wait(0.4);
@@ -62,14 +62,40 @@ TEST_F(RunningClinic, TheRateUsPageLowersTheHudWhileItIsOpen) {
   EXPECT_THROW(UIController::ShowPage<UIGameOver>(), std::out_of_range);
 }
 
-TEST(ClinicPages, ATabletIsLargeAndSquat) {
+TEST(ClinicPages, ATabletIsLargerThanSixAndAHalfInchesAndSquatterThanThreeToTwo) {
+  const auto dpiFor = [](glm::ivec2 pixels, float inches) {
+    return glm::length(Vec2(pixels)) / inches;
+  };
   const std::tuple<glm::ivec2, float, bool> cases[] = {
-      {{1536, 2048}, 256, true}, {{1080, 2400}, 400, false}, {{780, 1040}, 200, false}};
-  for (const auto& [pixels, dpi, isTablet] : cases) {
+      {{1536, 2048}, 10, true},   {{2048, 1536}, 10, true},   {{1080, 2400}, 6.6F, false},
+      {{780, 1040}, 6.5F, false}, {{780, 1040}, 6.51F, true}, {{960, 1440}, 9, false}};
+  for (const auto& [pixels, inches, isTablet] : cases) {
     Screen::SetWindowSize(pixels);
-    Screen::SetDpi(dpi);
-    EXPECT_EQ(UIController::GetTabletStage(), isTablet) << pixels.x;
+    Screen::SetDpi(dpiFor(pixels, inches));
+    EXPECT_EQ(UIController::GetTabletStage(), isTablet) << pixels.x << "x" << pixels.y;
   }
+}
+
+TEST(ClinicPages, OnATabletTheClinicsCanvasesMatchTheHeightAndOnAPhoneTheWidth) {
+  for (const float dpi : {96.0F, 320.0F}) {  // 13 inches across, or 4
+    test::Installation game;
+    game.options.size = {768, 1024};
+    Screen::SetDpi(dpi);
+    game.Run([dpi](Driver& player) {
+      EnterClinic(player);
+      const bool isTablet = dpi < 100;
+      EXPECT_EQ(UIController::IsTablet(), isTablet);
+      for (const char* canvas : {"HudCanvas", "GameCanvas"}) {
+        const Vec2 size = Named(canvas).GetRect().Size();
+        if (isTablet) {
+          EXPECT_FLOAT_EQ(size.y, 1920) << canvas;
+        } else {
+          EXPECT_FLOAT_EQ(size.x, 1080) << canvas;
+        }
+      }
+    });
+  }
+  Screen::SetDpi(96);
 }
 
 }  // namespace
