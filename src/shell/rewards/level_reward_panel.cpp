@@ -46,7 +46,7 @@ struct CostumerReward::Kind {
 const std::array<CostumerReward::Kind, 3> CostumerReward::kKinds{
     {{&CostumerReward::_coins, " Coins", &PrefsHandler::AddCoins},
      {&CostumerReward::_gems, " Gems", &PrefsHandler::AddGems},
-     {&CostumerReward::_energy, " Energy", &PrefsHandler::AddEnergy}}};
+     {&CostumerReward::_energy, " Lives", &PrefsHandler::AddEnergy}}};
 
 void CostumerReward::Prize::Describe(Schema<Prize>& schema) {
   schema.Field("amounts", &Prize::amounts).Required().Positive();
