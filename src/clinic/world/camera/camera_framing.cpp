@@ -24,6 +24,8 @@ constexpr float kLabelFadeSeconds = 0.15F;
 
 /// Where the display's controls were last frame, in screen pixels.
 std::vector<Rect> controls;
+/// Whether the clinic was drawn through the framed camera last frame.
+bool isFraming = false;
 
 Rect Union(const Rect& a, const Rect& b) {
   return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
@@ -102,9 +104,19 @@ void CameraFraming::MeasureControls() {
   }
 }
 
+bool CameraFraming::IsFraming() { return isFraming; }
+
+void CameraFraming::OnDisabled() {
+  isFraming = false;
+  controls.clear();
+}
+
 void CameraFraming::OnLateUpdate() {
-  MeasureControls();
   auto& camera = Object().Require<Camera>();
+  // Behind the puzzle the clinic is not drawn, and its labels have nothing to give way to.
+  isFraming = Camera::Main() == &camera;
+  if (!isFraming) return;
+  MeasureControls();
   camera.SetLensShift(Vec2(0));
   camera.SetLensShift(LensShift(camera));
 }
@@ -139,6 +151,7 @@ Vec2 CameraFraming::LensShift(const Camera& camera) const {
 void GivesWayToDisplay::Describe(Schema<GivesWayToDisplay>& /*schema*/) {}
 
 void GivesWayToDisplay::OnLateUpdate() {
+  if (!CameraFraming::IsFraming()) return;
   const Canvas* root = Canvas::RootOf(Object());
   if (root == nullptr || !Object().HasRect()) return;
   // A text gives way only where its words are.

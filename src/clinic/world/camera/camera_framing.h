@@ -27,9 +27,12 @@ class CameraFraming final : public Component {
   float BandTop() const;
   /// Whether a control of the display, with its caption, lay over a part of the screen last frame.
   static bool IsCoveredByDisplay(const Rect& screenRect);
+  /// Whether the clinic was seen through a framed camera last frame.
+  static bool IsFraming();
 
  private:
   void OnLateUpdate() override;
+  void OnDisabled() override;
   void MeasureControls();
   /// In screen pixels, as `camera` would be without one.
   Vec2 LensShift(const Camera& camera) const;
