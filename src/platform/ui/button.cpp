@@ -1,5 +1,7 @@
 #include "platform/ui/button.h"
 
+#include <memory>
+
 #include "platform/content/schema.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
@@ -11,6 +13,12 @@ constexpr Vec3 kSquashed{0.96F, 0.9F, 1};
 constexpr float kSquashSeconds = 0.06F;
 constexpr float kSpringSeconds = 0.22F;
 
+std::vector<Button*>& EnabledButtons() {
+  // Never freed: scene objects may be destroyed after this file's statics.
+  static auto* const enabled = std::make_unique<std::vector<Button*>>().release();
+  return *enabled;
+}
+
 }  // namespace
 
 void Button::Describe(Schema<Button>& schema) {
@@ -21,6 +29,10 @@ void Button::Describe(Schema<Button>& schema) {
   schema.Field("clicks", &Button::_clicks);
   schema.Operation("SetInteractable", &Button::SetInteractable);
 }
+
+Button::~Button() { std::erase(EnabledButtons(), this); }
+
+const std::vector<Button*>& Button::Enabled() { return EnabledButtons(); }
 
 Event<>& Button::OnAnyClick() {
   static Event<> event;
@@ -44,9 +56,13 @@ bool Button::AcceptsTaps() const {
   return IsActiveAndEnabled() && _interactable && CanvasGroup::AllowsInteraction(Object());
 }
 
-void Button::OnEnabled() { SetInteractable(_interactable); }
+void Button::OnEnabled() {
+  EnabledButtons().push_back(this);
+  SetInteractable(_interactable);
+}
 
 void Button::OnDisabled() {
+  std::erase(EnabledButtons(), this);
   _motion.Kill();
   if (_restScale) GetTransform().SetLocalScale(*std::exchange(_restScale, std::nullopt));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/animation/tween.h"
 #include "platform/content/scene_event.h"
@@ -13,6 +14,10 @@ namespace paws {
 class Button final : public Component, public PointerHandler {
  public:
   static void Describe(Schema<Button>& schema);
+  ~Button() override;
+
+  /// Every button that is active and enabled, in no particular order.
+  static const std::vector<Button*>& Enabled();
 
   SceneEvent& OnClick() { return _onClick; }
   /// Raised after the own event of any button that clicks, for the feedback that they share.

@@ -155,6 +155,23 @@ TEST_F(PointerTest, AButtonClicksOnlyWhenReleasedOverItAndAllowedTo) {
   EXPECT_FALSE(Inspection::IsTappable(The<Button>().Object()));
 }
 
+TEST_F(PointerTest, ButtonsAreListedWhileTheyAreActiveAndEnabled) {
+  Show(R"({"template": "Prefabs/Ui/Button"})");
+  Button& button = The<Button>();
+  const auto isListed = [&] { return std::ranges::count(Button::Enabled(), &button) == 1; };
+  EXPECT_TRUE(isListed());
+  button.Object().SetActive(false);
+  EXPECT_FALSE(isListed());
+  button.Object().SetActive(true);
+  button.SetEnabled(false);
+  EXPECT_FALSE(isListed());
+  button.SetEnabled(true);
+  EXPECT_TRUE(isListed());
+  button.Object().Destroy();
+  test::RunFrames();
+  EXPECT_THAT(Button::Enabled(), testing::Not(testing::Contains(&button)));
+}
+
 TEST_F(PointerTest, AListTakesADragFromItsRowsAndSpringsBackFromItsEnd) {
   Show(R"({"template": "Prefabs/Ui/ScrollList", "rect": {"size": 400}, "with": {"spacing": 0},
            "overrides": {"Content": {"children": [

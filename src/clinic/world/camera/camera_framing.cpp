@@ -93,13 +93,14 @@ bool CameraFraming::IsCoveredByDisplay(const Rect& screenRect) {
 
 void CameraFraming::MeasureControls() {
   controls.clear();
-  for (const Canvas* display : _displays) {
-    if (display == nullptr || !display->IsActiveAndEnabled()) continue;
-    for (const Button* button : display->Object().GetAllInChildren<Button>()) {
-      const SceneObject& object = button->Object();
-      if (button->IsActiveAndEnabled() && object.HasRect() && IsSeen(object)) {
-        controls.push_back(ShownBounds(*display, object));
-      }
+  for (const Button* button : Button::Enabled()) {
+    const SceneObject& object = button->Object();
+    if (!object.HasRect()) continue;
+    const auto display = std::ranges::find_if(_displays, [&](const Ref<Canvas>& display) {
+      return display != nullptr && object.IsWithin(display->Object());
+    });
+    if (display != _displays.end() && (*display)->IsActiveAndEnabled() && IsSeen(object)) {
+      controls.push_back(ShownBounds(**display, object));
     }
   }
 }

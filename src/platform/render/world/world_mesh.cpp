@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <span>
+#include <utility>
 
 #include <glm/gtc/constants.hpp>
 
@@ -25,6 +26,8 @@ constexpr float kLeastPixels = 2;
 constexpr size_t kLeastTrianglesPerSlice = 4000;
 /// One that measures fewer than this casts no shadow.
 constexpr float kLeastPixelsForShadow = 15;
+/// About as long to work out, for each part that casts a shadow, as lighting this many triangles.
+constexpr size_t kShadowWork = 16;
 
 inline std::array<uint8_t, 4> Pack(Vec3 rgb, float alpha) {
   const Vec4 bytes = glm::min(Vec4(rgb, alpha), 1.0F) * 255.0F + 0.5F;
@@ -93,16 +96,14 @@ void WorldMesh::Build(const CameraView& view) {
   for (ModelRenderer* renderer : ModelRenderer::All()) {
     const std::vector<ModelRenderer::LimbLook>& looks = renderer->Looks();
     _isJoiningShadows = renderer->GetModel()->CastsOneShadow();
+    _isShadowBegun = false;
     for (size_t limb = 0; limb < looks.size(); ++limb) {
       AddLimb(renderer->GetModel()->Limbs()[limb], looks[limb], *renderer, frustum);
     }
-    if (_joinedShadow) AddShadow(*std::exchange(_joinedShadow, std::nullopt), _joinedTolerance);
   }
-  AddSolids();
-
   std::ranges::stable_sort(_groundSurfaces, {}, [](const Surface& each) { return each.center.y; });
-  for (const Surface& surface : _groundSurfaces) AddLit(surface, _vertices, _ground, _added);
-  _groundSurfaces.clear();
+  AddInParallel();
+
   std::ranges::stable_sort(_translucentSurfaces, {}, [&](const Surface& each) {
     return -glm::distance(each.center, view.position);
   });
@@ -143,7 +144,7 @@ void WorldMesh::AddLimb(const Limb& limb, const ModelRenderer::LimbLook& look,
     }
     if (part.shadow && 2 * radius >= kLeastPixelsForShadow * pixel &&
         MaySeeShadow(frustum, center, radius)) {
-      CastShadow(part, toWorld * piece.toJoint, tolerance);
+      Cast(part, toWorld * piece.toJoint, tolerance);
     }
   }
 }
@@ -161,37 +162,90 @@ void WorldMesh::AddToItsList(const Surface& surface, const ModelRenderer& render
   }
 }
 
-void WorldMesh::AddSolids() {
-  // Slices of about as many triangles each, and only as many as are worth a thread.
-  std::vector<size_t> ends;
-  size_t triangles = 0;
-  for (const SolidSurface& solid : _solidSurfaces) {
-    triangles += solid.surface.mesh->triangles.size();
+void WorldMesh::Cast(const Shape& shape, const Mat4& toWorld, float tolerance) {
+  _casters.push_back({&shape, toWorld});
+  if (std::exchange(_isShadowBegun, _isJoiningShadows)) {
+    CastShadow& joined = _shadowsCast.back();
+    joined.end = _casters.size();
+    joined.tolerance = std::min(joined.tolerance, tolerance);
+  } else {
+    _shadowsCast.push_back({_casters.size(), tolerance});
   }
-  const size_t slices =
-      std::clamp<size_t>(triangles / kLeastTrianglesPerSlice, 1, ParallelSlices());
-  size_t sum = 0;
-  for (size_t index = 0; index < _solidSurfaces.size(); ++index) {
-    sum += _solidSurfaces[index].surface.mesh->triangles.size();
-    if (sum * slices >= triangles * (ends.size() + 1)) ends.push_back(index + 1);
-  }
-  ends.resize(slices, _solidSurfaces.size());
+}
 
-  _solidBatches.resize(std::max(slices, _solidBatches.size()));
-  InParallel(slices, [&](size_t slice) {
-    Batch& batch = _solidBatches[slice];
+std::vector<WorldMesh::SliceEnd> WorldMesh::SliceEnds() const {
+  // Slices of about as much work each, and only as many as are worth a thread.
+  const auto trianglesOf = [](const Surface& surface) { return surface.mesh->triangles.size(); };
+  const auto solidTrianglesOf = [&](const SolidSurface& solid) {
+    return trianglesOf(solid.surface);
+  };
+  const auto shadowWorkOf = [&](const CastShadow& shadow) {
+    const size_t first = &shadow == _shadowsCast.data() ? 0 : (&shadow - 1)->end;
+    return (shadow.end - first) * kShadowWork;
+  };
+  const auto total = [](const auto& items, const auto& weigh) {
+    size_t sum = 0;
+    for (const auto& item : items) sum += weigh(item);
+    return sum;
+  };
+  const size_t ground = total(_groundSurfaces, trianglesOf);
+  const size_t shadows = total(_shadowsCast, shadowWorkOf);
+  const size_t solids = total(_solidSurfaces, solidTrianglesOf);
+  const size_t slices = std::clamp<size_t>((ground + shadows + solids) / kLeastTrianglesPerSlice, 1,
+                                           ParallelSlices());
+
+  // Where each slice of one list ends.
+  const auto endsOf = [&](const auto& items, size_t sumOfAll, const auto& weigh) {
+    std::vector<size_t> ends;
+    size_t sum = 0;
+    for (size_t index = 0; index < items.size(); ++index) {
+      sum += weigh(items[index]);
+      if (sum * slices >= sumOfAll * (ends.size() + 1)) ends.push_back(index + 1);
+    }
+    ends.resize(slices, items.size());
+    return ends;
+  };
+  const std::vector<size_t> groundEnds = endsOf(_groundSurfaces, ground, trianglesOf);
+  const std::vector<size_t> shadowEnds = endsOf(_shadowsCast, shadows, shadowWorkOf);
+  const std::vector<size_t> solidEnds = endsOf(_solidSurfaces, solids, solidTrianglesOf);
+  std::vector<SliceEnd> ends(slices);
+  for (size_t slice = 0; slice < slices; ++slice) {
+    ends[slice] = {groundEnds[slice], shadowEnds[slice], solidEnds[slice]};
+  }
+  return ends;
+}
+
+void WorldMesh::AddInParallel() {
+  const std::vector<SliceEnd> ends = SliceEnds();
+  _batches.resize(std::max(ends.size(), _batches.size()));
+  InParallel(ends.size(), [&](size_t slice) {
+    Batch& batch = _batches[slice];
     batch.vertices.clear();
-    batch.indices.clear();
-    for (size_t index = slice > 0 ? ends[slice - 1] : 0; index < ends[slice]; ++index) {
+    for (Indices* indices : {&batch.ground, &batch.shadows, &batch.solids}) indices->clear();
+    const SliceEnd begin = slice > 0 ? ends[slice - 1] : SliceEnd{};
+    const SliceEnd& end = ends[slice];
+    for (size_t index = begin.ground; index < end.ground; ++index) {
+      AddLit(_groundSurfaces[index], batch.vertices, batch.ground, batch.added);
+    }
+    for (size_t index = begin.shadows; index < end.shadows; ++index) AddShadow(index, batch);
+    for (size_t index = begin.solids; index < end.solids; ++index) {
       AddSolid(_solidSurfaces[index], batch);
     }
   });
-  for (const Batch& batch : std::span(_solidBatches).first(slices)) {
+
+  for (const Batch& batch : std::span(_batches).first(ends.size())) {
     const auto offset = static_cast<uint32_t>(_vertices.size());
     _vertices.insert(_vertices.end(), batch.vertices.begin(), batch.vertices.end());
-    std::ranges::transform(batch.indices, std::back_inserter(_solids),
-                           [offset](uint32_t index) { return index + offset; });
+    for (const auto& [from, to] :
+         {std::pair{&batch.ground, &_ground}, std::pair{&batch.shadows, &_shadows},
+          std::pair{&batch.solids, &_solids}}) {
+      std::ranges::transform(*from, std::back_inserter(*to),
+                             [offset](uint32_t index) { return index + offset; });
+    }
   }
+  _groundSurfaces.clear();
+  _casters.clear();
+  _shadowsCast.clear();
   _solidSurfaces.clear();
 }
 
@@ -209,14 +263,14 @@ void WorldMesh::AddLit(const Surface& surface, std::vector<WorldVertex>& vertice
 
 void WorldMesh::AddSolid(const SolidSurface& solid, Batch& batch) const {
   const Surface& surface = solid.surface;
-  if (solid.outline == nullptr) return AddLit(surface, batch.vertices, batch.indices, batch.added);
+  if (solid.outline == nullptr) return AddLit(surface, batch.vertices, batch.solids, batch.added);
 
   const OutlineStyle& outline = *solid.outline;
   const Vec3 eye = _view.position;
   const float setBack = 1 + kOutlineSetBack / glm::distance(surface.center, eye);
   const std::array<uint8_t, 4> bytes = Pack(outline.color.ToVec4(), 1);
   const Pose& pose = surface.pose;
-  AddFacing(*surface.mesh, pose.eye, batch.vertices, batch.indices, batch.added,
+  AddFacing(*surface.mesh, pose.eye, batch.vertices, batch.solids, batch.added,
             [&](const Mesh::Vertex& vertex) {
               const Vec3 swollen =
                   pose.origin + pose.axes * (vertex.position + vertex.normal * outline.width);
@@ -226,42 +280,39 @@ void WorldMesh::AddSolid(const SolidSurface& solid, Batch& batch) const {
 
 // Every shape is convex, or is taken to be, so its shadow is a polygon through its farthest points.
 // Those of several shapes together are the farthest of theirs in each direction.
-void WorldMesh::CastShadow(const Shape& shape, const Mat4& toWorld, float tolerance) {
-  const glm::mat3 axes(toWorld);
-  const Vec3 origin = toWorld[3];
+void WorldMesh::AddShadow(size_t shadow, Batch& batch) const {
+  const CastShadow& cast = _shadowsCast[shadow];
+  const size_t first = shadow > 0 ? _shadowsCast[shadow - 1].end : 0;
   ShadowCorners corners;
-  std::ranges::transform(ShadowDirections(), corners.begin(), [&](Vec3 direction) {
-    return sunlight::ShadowOf(origin + axes * FarthestPoint(shape, direction * axes));
-  });
-  if (!_isJoiningShadows) return AddShadow(corners, tolerance);
-
-  if (!_joinedShadow) {
-    _joinedShadow = corners;
-    _joinedTolerance = tolerance;
-    return;
+  for (size_t caster = first; caster < cast.end; ++caster) {
+    const Shape& shape = *_casters[caster].shape;
+    const glm::mat3 axes(_casters[caster].toWorld);
+    const Vec3 origin = _casters[caster].toWorld[3];
+    for (size_t index = 0; index < corners.size(); ++index) {
+      const Vec3 direction = ShadowDirections()[index];
+      const Vec3 corner =
+          sunlight::ShadowOf(origin + axes * FarthestPoint(shape, direction * axes));
+      const Vec3 outwards = direction * Vec3(1, 0, 1);
+      if (caster == first || glm::dot(corner, outwards) > glm::dot(corners[index], outwards)) {
+        corners[index] = corner;
+      }
+    }
   }
-  _joinedTolerance = std::min(_joinedTolerance, tolerance);
-  for (size_t index = 0; index < corners.size(); ++index) {
-    const Vec3 outwards = ShadowDirections()[index] * Vec3(1, 0, 1);
-    Vec3& joined = (*_joinedShadow)[index];
-    if (glm::dot(corners[index], outwards) > glm::dot(joined, outwards)) joined = corners[index];
-  }
-}
 
-void WorldMesh::AddShadow(const ShadowCorners& corners, float tolerance) {
   const std::array<uint8_t, 4> bytes = Pack(sunlight::kShadow, 1);
-  auto low = static_cast<uint32_t>(_vertices.size());
-  _vertices.push_back({corners[0], bytes});
+  std::vector<WorldVertex>& vertices = batch.vertices;
+  auto low = static_cast<uint32_t>(vertices.size());
+  vertices.push_back({corners[0], bytes});
   for (size_t index = 1; index < corners.size(); ++index) {
-    const Vec3 last = _vertices.back().position;
+    const Vec3 last = vertices.back().position;
     const Vec3 chord = corners[(index + 1) % corners.size()] - last;
     const float bulge = std::abs(glm::cross(chord, corners[index] - last).y);
-    if (bulge > tolerance * glm::length(chord)) _vertices.push_back({corners[index], bytes});
+    if (bulge > cast.tolerance * glm::length(chord)) vertices.push_back({corners[index], bytes});
   }
   // A zigzag has fewer long slivers than a fan, and those are slow to fill.
-  for (auto high = static_cast<uint32_t>(_vertices.size() - 1); low + 1 < high;) {
+  for (auto high = static_cast<uint32_t>(vertices.size() - 1); low + 1 < high;) {
     const bool fromLow = (high - low) % 2 == 0;
-    _shadows.insert(_shadows.end(), {low, fromLow ? low + 1 : high - 1, high});
+    batch.shadows.insert(batch.shadows.end(), {low, fromLow ? low + 1 : high - 1, high});
     fromLow ? ++low : --high;
   }
 }

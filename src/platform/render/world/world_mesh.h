@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "platform/render/camera_view.h"
@@ -70,26 +69,51 @@ class WorldMesh {
     const OutlineStyle* outline;
   };
 
-  /// Vertices and the triangles between them, numbered from the first of its own. Each lies on
-  /// cache lines of its own, as threads fill neighbouring ones at once.
+  /// A part whose shadow is cast, where it is.
+  struct Caster {
+    const Shape* shape;
+    Mat4 toWorld;
+  };
+
+  /// One shadow: of the casters since the last one's, joined, up to `end`.
+  struct CastShadow {
+    size_t end;
+    float tolerance;
+  };
+
+  /// Vertices and the triangles between them, numbered from the first of its own, for each list
+  /// that is filled on several threads. Each lies on cache lines of its own, as threads fill
+  /// neighbouring ones at once.
   struct alignas(64) Batch {
     std::vector<WorldVertex> vertices;
-    Indices indices;
+    Indices ground;
+    Indices shadows;
+    Indices solids;
     /// Where each vertex of the piece being added has gone.
     Indices added;
+  };
+
+  /// Where a slice of the work ends in each list that is shared out.
+  struct SliceEnd {
+    size_t ground;
+    size_t shadows;
+    size_t solids;
   };
 
   void AddLimb(const Limb& limb, const ModelRenderer::LimbLook& look, const ModelRenderer& renderer,
                const Frustum& frustum);
   void AddToItsList(const Surface& surface, const ModelRenderer& renderer);
-  /// Lights the solid surfaces, a slice on each of a few threads, and appends them in order.
-  void AddSolids();
+  /// Casts the shadow of a part, or joins it to the one that its model casts.
+  void Cast(const Shape& shape, const Mat4& toWorld, float tolerance);
+  /// Lights the ground and the solid surfaces and lays the shadows, a slice of each on each of a
+  /// few threads, and appends them in order.
+  void AddInParallel();
+  std::vector<SliceEnd> SliceEnds() const;
+  void AddSlice(size_t begin, size_t end, Batch& batch) const;
   static void AddLit(const Surface& surface, std::vector<WorldVertex>& vertices, Indices& indices,
                      Indices& added);
   void AddSolid(const SolidSurface& solid, Batch& batch) const;
-  /// Adds the shadow of a part, or joins it to the one that its model casts.
-  void CastShadow(const Shape& shape, const Mat4& toWorld, float tolerance);
-  void AddShadow(const ShadowCorners& corners, float tolerance);
+  void AddShadow(size_t shadow, Batch& batch) const;
   Indices& WaterOf(const Material& material);
 
   CameraView _view;
@@ -102,13 +126,14 @@ class WorldMesh {
   /// For the pieces that are added on this thread.
   Indices _added;
   std::vector<SolidSurface> _solidSurfaces;
-  std::vector<Batch> _solidBatches;
   std::vector<Surface> _groundSurfaces;
   std::vector<Surface> _translucentSurfaces;
-  /// While a model that casts one shadow is added: the shadow so far, and its finest tolerance.
+  std::vector<Caster> _casters;
+  std::vector<CastShadow> _shadowsCast;
+  std::vector<Batch> _batches;
+  /// While a model is added: whether it casts one shadow, and whether that has been begun.
   bool _isJoiningShadows = false;
-  std::optional<ShadowCorners> _joinedShadow;
-  float _joinedTolerance = 0;
+  bool _isShadowBegun = false;
 };
 
 }  // namespace paws

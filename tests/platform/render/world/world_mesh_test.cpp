@@ -168,25 +168,60 @@ TEST_F(ThreadedWorldMesh, ACrowdKeepsItsOrderAndEachTriangleStaysOnItsOwnModel) 
       const Vec3 center(static_cast<float>(column - kMiddle) * 1.3F, 0,
                         static_cast<float>(row - kMiddle) * 1.3F);
       const size_t number = centers.size();
-      test::Build(fmt::format(R"({{"position": [{}, 0, {}], "ModelRenderer": {{"model": {{"parts": [
-          {{"shape": "Ball", "size": 1.2, "color": "#{:02X}{:02X}00", "glow": true}}]}}}}}})",
-                              center.x, center.z, number % 256, number / 256));
+      // Each stands on a mat of its own colour, a little higher than the one before.
+      test::Build(
+          fmt::format(R"({{"position": [{0}, 0, {1}], "ModelRenderer": {{"model": {{"parts": [
+          {{"shape": "Ball", "size": 1.2, "color": "#{2:02X}{3:02X}00", "glow": true, "shadow": true}}]}}}},
+          "children": [{{"position": [0, {4}, 0], "ModelRenderer": {{"model": {{"ground": true,
+          "parts": [{{"shape": "Sheet", "size": 1, "color": "#{2:02X}{3:02X}00", "glow": true}}]}}}}}}]}})",
+                      center.x, center.z, number % 256, number / 256,
+                      0.001 * static_cast<double>(kSide * kSide - number)));
       centers.push_back(center);
     }
   }
   Look();
   ASSERT_GT(mesh.Solids().size(), 3U * 5000) << "too few triangles to be shared out";
 
+  const auto numberOf = [](const Rgb& color) { return color[0] + color[1] * 256; };
   std::vector<int> order;
-  for (const Rgb& color : ColorsOf(mesh.Solids())) order.push_back(color[0] + color[1] * 256);
+  for (const Rgb& color : ColorsOf(mesh.Solids())) order.push_back(numberOf(color));
   EXPECT_GT(order.size(), centers.size() / 2);
   EXPECT_TRUE(std::ranges::adjacent_find(order, std::greater_equal{}) == order.end());
+  std::vector<int> groundOrder;
+  for (const Rgb& color : ColorsOf(mesh.Ground())) groundOrder.push_back(numberOf(color));
+  EXPECT_GT(groundOrder.size(), centers.size() / 2);
+  EXPECT_TRUE(std::ranges::adjacent_find(groundOrder, std::less_equal{}) == groundOrder.end())
+      << "the lowest mat first";
+
+  // Solids and mats: each vertex where its own model is. Shadows: each round the shadow of a
+  // ball, and none missing of those in sight.
+  const auto centerOf = [&](const WorldVertex& vertex) {
+    return centers.at(vertex.color[0] + vertex.color[1] * 256);
+  };
   for (const uint32_t index : mesh.Solids()) {
     ASSERT_LT(index, mesh.Vertices().size());
     const WorldVertex& vertex = mesh.Vertices()[index];
-    const Vec3 center = centers.at(vertex.color[0] + vertex.color[1] * 256);
-    EXPECT_NEAR(glm::distance(vertex.position, center), 0.6F, 0.03F);
+    EXPECT_NEAR(glm::distance(vertex.position, centerOf(vertex)), 0.6F, 0.03F);
   }
+  for (const uint32_t index : mesh.Ground()) {
+    ASSERT_LT(index, mesh.Vertices().size());
+    const WorldVertex& vertex = mesh.Vertices()[index];
+    EXPECT_LT(glm::distance(Vec2(vertex.position.x, vertex.position.z),
+                            Vec2(centerOf(vertex).x, centerOf(vertex).z)),
+              0.75F);
+  }
+  std::vector<bool> isShaded(centers.size());
+  for (const uint32_t index : mesh.Shadows()) {
+    ASSERT_LT(index, mesh.Vertices().size());
+    const Vec3 corner = mesh.Vertices()[index].position;
+    const auto nearest = std::ranges::min_element(centers, {}, [&](Vec3 center) {
+      return glm::distance(corner, sunlight::ShadowOf(center));
+    });
+    EXPECT_LT(glm::distance(corner, sunlight::ShadowOf(*nearest)),
+              0.6F * (1 + sunlight::kShadowStretch));
+    isShaded[nearest - centers.begin()] = true;
+  }
+  for (const int number : order) EXPECT_TRUE(isShaded[number]) << "the shadow of " << number;
 }
 
 TEST(Model, MisspeltColoursAndMissingJointsAreReported) {
