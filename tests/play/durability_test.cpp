@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <random>
 #include <set>
 #include <sstream>
@@ -206,18 +207,31 @@ TEST_F(DurabilityTest, SavingResumesAfterAnyStepOfAWriteHasFailed) {
           return std::string(std::istreambuf_iterator<char>(file), {});
         };
         std::map<fs::path, std::string> oldBytes;
+        std::mutex oldBytesMutex;  // the key-value store is written in the background
         Files::SetFault([&](WriteStep step, const fs::path& path) {
           if (step != failing) return false;
+          const std::lock_guard lock(oldBytesMutex);
           return oldBytes.try_emplace(path, bytes(path)).second || forGood;
         });
         Counters::Raise();
         // A failed write of the puzzle stops at its first failing file, and is tried again whole:
-        // once each has failed once, all of them have been reached.
-        player.WaitFor([&] { return !forGood && oldBytes.size() == names.size(); },
-                       7 * kLongestInterval);
+        // once each has failed once, all of them have been reached. A write in the background
+        // reports its failure a moment after it.
+        const auto isEachReached = [&] {
+          const std::lock_guard lock(oldBytesMutex);
+          return oldBytes.size() == names.size() &&
+                 std::ranges::all_of(oldBytes, [&](const auto& entry) {
+                   return log.Count(LogLevel::Error, entry.first.string() + ": No space left") > 0;
+                 });
+        };
+        player.WaitFor([&] { return !forGood && isEachReached(); }, 7 * kLongestInterval);
+        const std::map<fs::path, std::string> reached = [&] {
+          const std::lock_guard lock(oldBytesMutex);
+          return oldBytes;
+        }();
 
         std::vector<std::string> faulted;
-        for (const auto& [path, old] : oldBytes) {
+        for (const auto& [path, old] : reached) {
           faulted.push_back(path.lexically_relative(game.DataPath()).string());
           EXPECT_GT(log.Count(LogLevel::Error, path.string() + ": No space left"), 0) << path;
           EXPECT_TRUE(!forGood || bytes(path) == old) << path;
