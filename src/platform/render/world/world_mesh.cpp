@@ -202,7 +202,9 @@ std::vector<WorldMesh::SliceEnd> WorldMesh::SliceEnds() const {
       sum += weigh(items[index]);
       if (sum * slices >= sumOfAll * (ends.size() + 1)) ends.push_back(index + 1);
     }
+    // Items that weigh nothing may come after the last end; the last slice takes them all.
     ends.resize(slices, items.size());
+    ends.back() = items.size();
     return ends;
   };
   const std::vector<size_t> groundEnds = endsOf(_groundSurfaces, ground, trianglesOf);
