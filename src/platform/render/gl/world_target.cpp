@@ -1,11 +1,12 @@
 #include "platform/render/gl/world_target.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace paws {
 namespace {
 
-// One triangle that covers the screen, with no attributes.
+// One triangle that covers the screen at depth 0.5, with no attributes.
 constexpr std::string_view kWholeScreen = R"(
 out vec2 uv;
 void main() {
@@ -13,26 +14,49 @@ void main() {
   gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-// Where the brightness steps across a pixel's neighbours, the edge runs square to the step. The
-// pixel takes the average of a few samples along the edge, or of the nearest two when the longer
-// reach would cross into another colour. Flat areas are left as they are.
-constexpr std::string_view kSmoothing = R"(
+// The pixel and its eight neighbours, and the brightness at the four corners between them: each the
+// mean of the four pixels that meet there. A pixel is flat where that hardly steps.
+constexpr std::string_view kNeighbourhood = R"(
 uniform sampler2D drawn;
 uniform vec2 texel;
 in vec2 uv;
 out vec4 pixel;
 float Brightness(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
 vec3 At(vec2 offset) { return texture(drawn, uv + offset * texel).rgb; }
+vec3 middle;
+float nw, ne, sw, se, darkest, brightest;
+bool IsFlat() {
+  ivec2 at = ivec2(uv / texel);
+  ivec2 last = textureSize(drawn, 0) - 1;
+  float b[9];
+  for (int i = 0; i < 9; ++i) {
+    vec3 color = texelFetch(drawn, clamp(at + ivec2(i % 3 - 1, i / 3 - 1), ivec2(0), last), 0).rgb;
+    if (i == 4) middle = color;
+    b[i] = Brightness(color);
+  }
+  nw = 0.25 * (b[3] + b[4] + b[6] + b[7]);
+  ne = 0.25 * (b[4] + b[5] + b[7] + b[8]);
+  sw = 0.25 * (b[0] + b[1] + b[3] + b[4]);
+  se = 0.25 * (b[1] + b[2] + b[4] + b[5]);
+  darkest = min(b[4], min(min(nw, ne), min(sw, se)));
+  brightest = max(b[4], max(max(nw, ne), max(sw, se)));
+  return brightest - darkest < max(0.04, brightest * 0.12);
+}
+)";
+
+// Copies the pixel, and marks it with depth 0 where it is not flat.
+constexpr std::string_view kMarking = R"(
 void main() {
-  vec3 middle = At(vec2(0.0));
-  float m = Brightness(middle);
-  float nw = Brightness(At(vec2(-0.5, 0.5)));
-  float ne = Brightness(At(vec2(0.5, 0.5)));
-  float sw = Brightness(At(vec2(-0.5, -0.5)));
-  float se = Brightness(At(vec2(0.5, -0.5)));
-  float darkest = min(m, min(min(nw, ne), min(sw, se)));
-  float brightest = max(m, max(max(nw, ne), max(sw, se)));
-  if (brightest - darkest < max(0.04, brightest * 0.12)) {
+  gl_FragDepth = IsFlat() ? 1.0 : 0.0;
+  pixel = vec4(middle, 1.0);
+})";
+
+// Across a step, the edge runs square to it. The pixel takes the average of a few samples along
+// the edge, or of the nearest two when the longer reach would cross into another colour. Flat
+// pixels are left as they are.
+constexpr std::string_view kSmoothing = R"(
+void main() {
+  if (IsFlat()) {
     pixel = vec4(middle, 1.0);
     return;
   }
@@ -45,9 +69,16 @@ void main() {
   pixel = vec4(f < darkest || f > brightest ? near : far, 1.0);
 })";
 
+std::string WithNeighbourhood(std::string_view main) {
+  return std::string(kNeighbourhood).append(main);
+}
+
 }  // namespace
 
-WorldTarget::WorldTarget(glm::ivec2 size) : _size(size), _smoothing(kWholeScreen, kSmoothing) {
+WorldTarget::WorldTarget(glm::ivec2 size)
+    : _size(size),
+      _marking(kWholeScreen, WithNeighbourhood(kMarking)),
+      _smoothing(kWholeScreen, WithNeighbourhood(kSmoothing)) {
   glBindTexture(GL_TEXTURE_2D, _drawn.Id());
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -74,14 +105,29 @@ void WorldTarget::Begin(Color background) const {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+// Smoothing every pixel costs more than the rest of the world's drawing, yet most of a picture is
+// flat. A software rasteriser skips the shading of pixels that fail an early depth test, so a cheap
+// pass copies the picture and marks the pixels that are not flat, and the smoothing runs on those.
+// Without a depth buffer both passes cover every pixel, and the picture comes out the same.
 void WorldTarget::Resolve(glm::ivec2 origin) const {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(origin.x, origin.y, _size.x, _size.y);
-  glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
-  _smoothing.Use();
-  _smoothing.Set("drawn", 0);
-  _smoothing.Set("texel", 1.0F / Vec2(_size));
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_ALWAYS);
+  DrawWholeScreen(_marking);
+  glDepthMask(GL_FALSE);
+  glDepthFunc(GL_GREATER);
+  DrawWholeScreen(_smoothing);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+}
+
+void WorldTarget::DrawWholeScreen(const gl::Program& program) const {
+  program.Use();
+  program.Set("drawn", 0);
+  program.Set("texel", 1.0F / Vec2(_size));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _drawn.Id());
   glBindVertexArray(_noAttributes.Id());
