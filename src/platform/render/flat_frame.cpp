@@ -14,11 +14,6 @@
 namespace paws {
 namespace {
 
-struct Placed {
-  Drawable* drawable;
-  DrawPlacement placement;
-};
-
 /// The view in which world space is screen pixels.
 CameraView OverlayView() {
   constexpr float kDepthRange = 1e6F;
@@ -30,8 +25,10 @@ CameraView OverlayView() {
   return view;
 }
 
-void DrawSpaceInto(FlatMesh& mesh, Atlas& atlas, std::vector<Placed> placed, DrawSpace space,
-                   const Camera* camera) {
+}  // namespace
+
+void FlatFrame::Add(FlatMesh& mesh, std::vector<Placed> placed, DrawSpace space,
+                    const Camera* camera) {
   const CameraView view = camera != nullptr ? camera->GetView() : OverlayView();
   std::erase_if(placed, [&](const Placed& each) {
     return each.placement.space != space ||
@@ -49,27 +46,32 @@ void DrawSpaceInto(FlatMesh& mesh, Atlas& atlas, std::vector<Placed> placed, Dra
   }
 }
 
-}  // namespace
-
-void FlatFrame::Collect() {
+void FlatFrame::CollectScreen() {
   atlas.Tidy();
   world.Reset(Screen::Size());
   overWorld.Reset(Screen::Size());
   screen.Reset(Screen::Size());
 
-  std::vector<Placed> placed;
-  for (Drawable* drawable : Drawable::All()) placed.push_back({drawable, drawable->Placement()});
-  for (const Camera* camera : Camera::Visible())
-    DrawSpaceInto(screen, atlas, placed, DrawSpace::Camera, camera);
-  DrawSpaceInto(screen, atlas, placed, DrawSpace::Overlay, nullptr);
+  _placed.clear();
+  for (Drawable* drawable : Drawable::All()) _placed.push_back({drawable, drawable->Placement()});
+  for (const Camera* camera : Camera::Visible()) Add(screen, _placed, DrawSpace::Camera, camera);
+  Add(screen, _placed, DrawSpace::Overlay, nullptr);
+  if (!SeesWorld()) _placed.clear();
+}
 
+bool FlatFrame::SeesWorld() const {
   const Camera* main = Camera::Main();
-  if (main != nullptr && !main->IsOrthographic() && !screen.CoversScreen()) {
+  return main != nullptr && !main->IsOrthographic() && !screen.CoversScreen();
+}
+
+void FlatFrame::CollectWorld() {
+  if (SeesWorld()) {
     const auto onTop = std::stable_partition(
-        placed.begin(), placed.end(), [](const Placed& each) { return !each.placement.onTop; });
-    DrawSpaceInto(world, atlas, {placed.begin(), onTop}, DrawSpace::World, main);
-    DrawSpaceInto(overWorld, atlas, {onTop, placed.end()}, DrawSpace::World, main);
+        _placed.begin(), _placed.end(), [](const Placed& each) { return !each.placement.onTop; });
+    Add(world, {_placed.begin(), onTop}, DrawSpace::World, Camera::Main());
+    Add(overWorld, {onTop, _placed.end()}, DrawSpace::World, Camera::Main());
   }
+  _placed.clear();
 }
 
 }  // namespace paws

@@ -18,15 +18,14 @@ void Clear(Color color) {
 
 void Renderer::Draw() {
   const Camera* camera = Camera::Main();
-  const bool seesWorld = camera != nullptr && !camera->IsOrthographic();
   const glm::ivec2 origin = Screen::Origin();
   const glm::ivec2 size = Screen::Size();
   Animator::PoseLazyAnimators();
-  _frame.Collect();
+  _frame.CollectScreen();
 
   if (size != Screen::WindowSize()) Clear(kSurround);
   if (!_frame.screen.CoversScreen()) {
-    if (seesWorld) {
+    if (_frame.SeesWorld()) {
       DrawWorld(*camera);
     } else {
       glEnable(GL_SCISSOR_TEST);
@@ -46,6 +45,8 @@ void Renderer::DrawWorld(const Camera& camera) {
   if (!_worldRenderer) _worldRenderer.emplace();
   _worldTarget->Begin(camera.Background());
   _worldRenderer->Draw(view);
+  glFlush();  // a software rasteriser fills the models in while the flat things are gathered
+  _frame.CollectWorld();
   _flatPass.Draw(_frame.world, _frame.atlas, {0, 0});
   _worldTarget->Resolve(Screen::Origin());
 }
