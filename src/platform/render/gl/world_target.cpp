@@ -118,7 +118,7 @@ void WorldTarget::Resolve(glm::ivec2 origin) const {
   glDepthFunc(GL_ALWAYS);
   DrawWholeScreen(_marking);
   glDepthMask(GL_FALSE);
-  glDepthFunc(GL_GREATER);
+  glDepthFunc(GL_GREATER);  // at depth 0.5, the triangle passes only over the marks' 0
   DrawWholeScreen(_smoothing);
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);
