@@ -1,5 +1,6 @@
 #include "platform/storage/files.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <sys/stat.h>
 
 #include "platform/core/log.h"
+#include "platform/storage/data_directory.h"
 #include "platform/storage/descriptor.h"
 
 namespace paws {
@@ -57,11 +59,30 @@ Files::Fault injectedFault;
                                  std::generic_category().message(error)));
 }
 
+/// What the message of a failed step says was being done to the file.
+std::string_view ActionOf(WriteStep step) {
+  switch (step) {
+    case WriteStep::Create:
+      return "create the new bytes of";
+    case WriteStep::Write:
+      return "write";
+    case WriteStep::Flush:
+      return "flush";
+    case WriteStep::Rename:
+      return "put in place";
+    case WriteStep::FlushDirectory:
+      return "flush the folder of";
+    case WriteStep::Remove:
+      return "remove";
+  }
+  return "write";
+}
+
 /// Runs one step of writing `path`. `action` answers false and sets errno when it fails.
 template <class Action>
 void RunStep(WriteStep step, const fs::path& path, Action action) {
-  if (injectedFault && injectedFault(step, path)) Fail("write", path, ENOSPC);
-  if (!action()) Fail("write", path, errno);
+  if (injectedFault && injectedFault(step, path)) Fail(ActionOf(step), path, ENOSPC);
+  if (!action()) Fail(ActionOf(step), path, errno);
 }
 
 bool WriteAll(const Descriptor& file, std::string_view bytes) {
@@ -170,9 +191,30 @@ uint64_t Fingerprint(std::string_view bytes) {
   return hash;
 }
 
-/// A line of the journal: a file of the folder, and what it is to hold.
+/// Absolute, without "." or "..", and without a trailing separator.
+fs::path Normal(const fs::path& path) {
+  fs::path normal = fs::absolute(path).lexically_normal();
+  if (!normal.has_filename() && normal != normal.root_path()) normal = normal.parent_path();
+  return normal;
+}
+
+bool IsWithin(const fs::path& path, const fs::path& folder) {
+  const auto [inFolder, inPath] =
+      std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+  return inFolder == folder.end();
+}
+
+/// A name a journal may give: a file below the journal's folder.
+bool IsBelow(const fs::path& name) {
+  return !name.empty() && name.is_relative() &&
+         std::ranges::none_of(name, [](const fs::path& part) {
+           return part.empty() || part == "." || part == "..";
+         });
+}
+
+/// A line of the journal: a file below its folder, and what it is to hold.
 struct JournalEntry {
-  std::string name;
+  fs::path name;
   size_t size = 0;
   uint64_t fingerprint = 0;
 
@@ -181,11 +223,11 @@ struct JournalEntry {
   }
 };
 
-std::string JournalText(std::span<const FileBytes> files) {
+std::string JournalText(const fs::path& folder, std::span<const FileBytes> files) {
   std::string text;
   for (const FileBytes& file : files) {
-    text += fmt::format("{} {} {:016x}\n", file.path.filename().string(), file.bytes.size(),
-                        Fingerprint(file.bytes));
+    text += fmt::format("{} {} {:016x}\n", Normal(file.path).lexically_relative(folder).string(),
+                        file.bytes.size(), Fingerprint(file.bytes));
   }
   return text;
 }
@@ -197,11 +239,13 @@ std::optional<std::vector<JournalEntry>> ParseJournal(const std::string& text) {
   for (std::string line; std::getline(lines, line);) {
     std::istringstream fields(line);
     JournalEntry& entry = entries.emplace_back();
+    std::string name;
     std::string rest;
-    if (!(fields >> entry.name >> entry.size >> std::hex >> entry.fingerprint) ||
-        (fields >> rest) || entry.name.find('/') != std::string::npos) {
+    if (!(fields >> name >> entry.size >> std::hex >> entry.fingerprint) || (fields >> rest) ||
+        !IsBelow(name)) {
       return std::nullopt;
     }
+    entry.name = name;
   }
   if (entries.empty() || !text.ends_with('\n')) return std::nullopt;
   return entries;
@@ -226,16 +270,37 @@ void ThrowAwayUnfinished(const fs::path& folder) {
   }
 }
 
-/// Once every file is in place.
-void ForgetJournal(const fs::path& journal) {
-  const fs::path folder = journal.parent_path();
+/// Puts a file under a free NAME.damaged without a word; the caller reports it.
+void MoveAside(const fs::path& path) {
+  const fs::path name = FreeDamagedName(path);
+  RunStep(WriteStep::Rename, name, [&] { return std::rename(path.c_str(), name.c_str()) == 0; });
+}
+
+/// The folder of each file, each once.
+std::vector<fs::path> FoldersOf(std::span<const FileBytes> files) {
+  std::vector<fs::path> folders;
+  for (const FileBytes& file : files) {
+    const fs::path folder = Normal(file.path).parent_path();
+    if (std::ranges::find(folders, folder) == folders.end()) folders.push_back(folder);
+  }
+  return folders;
+}
+
+/// Once every file is in place. The folders are flushed as a file of each, `files`.
+void ForgetJournal(const fs::path& journal, std::span<const FileBytes> files) {
   // Were the journal to outlast the new names, it would take later files for its own.
-  RunStep(WriteStep::FlushDirectory, journal, [&] { return FlushDirectory(folder); });
+  for (const fs::path& folder : FoldersOf(files)) {
+    const auto inFolder = std::ranges::find_if(
+        files, [&](const FileBytes& file) { return Normal(file.path).parent_path() == folder; });
+    RunStep(WriteStep::FlushDirectory, inFolder->path, [&] { return FlushDirectory(folder); });
+  }
+  const fs::path folder = journal.parent_path();
   RunStep(WriteStep::Remove, journal, [&] { return ::unlink(journal.c_str()) == 0; });
   RunStep(WriteStep::FlushDirectory, journal, [&] { return FlushDirectory(folder); });
 }
 
-/// Moves the files that a journal in `folder` lists into place, and removes it.
+/// Moves the files that a journal in `folder` lists into place, and removes it. The files are
+/// taken only if every one of them is what the journal lists; otherwise each keeps its old bytes.
 void FinishTogether(const fs::path& folder) {
   const fs::path journal = folder / kJournalName;
   std::error_code missing;
@@ -249,39 +314,77 @@ void FinishTogether(const fs::path& folder) {
     problem = error.what();
   }
   if (!entries) {
-    // It was written only once every file it lists had been, and nothing else waits beside them.
-    problem += "; the files waiting beside it were taken as they are";
-    entries.emplace();
-    for (const fs::path& waiting : FilesWaiting(folder)) {
-      entries->push_back({.name = waiting.stem().string()});
+    // Nothing says what the waiting files were to hold, so none of them is taken.
+    const std::vector<fs::path> waiting = FilesWaiting(folder);
+    for (const fs::path& next : waiting) MoveAside(next);
+    if (!waiting.empty()) problem += "; every file keeps what it held";
+    Files::KeepDamaged(journal, problem);
+    if (fs::exists(fs::symlink_status(journal, missing))) {
+      throw StorageError(fmt::format("Cannot finish the write that {} lists", journal.string()));
     }
-  }
-  const bool isChecked = problem.empty();
-  for (const JournalEntry& entry : *entries) {
-    const fs::path file = folder / entry.name;
-    const fs::path next = NextOf(file);
-    const std::optional<std::string> bytes = ReadAll(next);
-    if (!bytes) {
-      if (isChecked && !entry.IsHeldBy(ReadAll(file))) {
-        Log::Error("{}, which {} lists, is missing, so {} keeps what it held", next.string(),
-                   journal.string(), file.string());
-      }
-    } else if (isChecked && !entry.IsHeldBy(bytes)) {
-      Files::KeepDamaged(next, "it is not what " + journal.string() + " lists");
-    } else {
-      RunStep(WriteStep::Rename, file,
-              [&] { return std::rename(next.c_str(), file.c_str()) == 0; });
-    }
-  }
-  if (isChecked) {
-    ForgetJournal(journal);
     return;
   }
-  RunStep(WriteStep::FlushDirectory, journal, [&] { return FlushDirectory(folder); });
-  Files::KeepDamaged(journal, problem);
-  if (fs::exists(fs::symlink_status(journal, missing))) {
-    throw StorageError(fmt::format("Cannot finish the write that {} lists", journal.string()));
+
+  std::vector<FileBytes> files;
+  std::string unlike;
+  for (const JournalEntry& entry : *entries) {
+    const fs::path file = folder / entry.name;
+    std::optional<std::string> next;
+    try {
+      next = ReadAll(NextOf(file));
+    } catch (const StorageError&) {
+      next = "";  // as good as damaged
+    }
+    // Without its new bytes beside it, a file may have been put in place before a kill.
+    if (next ? entry.IsHeldBy(next) : entry.IsHeldBy(ReadAll(file))) {
+      files.push_back({file, {}});
+    } else {
+      unlike += (unlike.empty() ? "" : ", ") + entry.name.string();
+    }
   }
+  if (!unlike.empty()) {
+    // Taking the others would mix the old game with the new.
+    for (const JournalEntry& entry : *entries) {
+      const fs::path next = NextOf(folder / entry.name);
+      if (fs::exists(fs::symlink_status(next, missing))) MoveAside(next);
+    }
+    Log::Error(
+        "{} lists {} as it is not, so every file it lists keeps what it held, and the new ones "
+        "were kept as NAME.next.damaged",
+        journal.string(), unlike);
+    files.clear();
+  }
+  for (const FileBytes& file : files) {
+    const fs::path next = NextOf(file.path);
+    if (!fs::exists(fs::symlink_status(next, missing))) continue;
+    RunStep(WriteStep::Rename, file.path,
+            [&] { return std::rename(next.c_str(), file.path.c_str()) == 0; });
+  }
+  ForgetJournal(journal, files);
+}
+
+/// Finishes the writes that a kill cut short and that may have been replacing files of `folders`:
+/// those journalled in each folder, and first one in the data directory, whose journal may list
+/// files of any folder below it.
+void FinishWritesIn(const std::vector<fs::path>& folders) {
+  if (DataDirectory::IsOpen()) {
+    const fs::path root = Normal(DataDirectory::Path());
+    if (std::ranges::any_of(folders, [&](const fs::path& folder) {
+          return folder != root && IsWithin(folder, root);
+        })) {
+      FinishTogether(root);
+    }
+  }
+  for (const fs::path& folder : folders) FinishTogether(folder);
+}
+
+/// The deepest folder that holds every file.
+fs::path CommonFolder(std::span<const FileBytes> files) {
+  fs::path folder = Normal(files.front().path).parent_path();
+  for (const FileBytes& file : files) {
+    while (!IsWithin(Normal(file.path), folder)) folder = folder.parent_path();
+  }
+  return folder;
 }
 
 }  // namespace
@@ -289,7 +392,7 @@ void FinishTogether(const fs::path& folder) {
 std::optional<std::string> Files::Read(const fs::path& path) {
   const std::scoped_lock lock(filesMutex);
   untouchable.Insert(path);
-  FinishTogether(fs::absolute(path).parent_path());
+  FinishWritesIn({Normal(path).parent_path()});
   auto bytes = ReadAll(path);
   untouchable.Erase(path);
   return bytes;
@@ -298,34 +401,34 @@ std::optional<std::string> Files::Read(const fs::path& path) {
 void Files::Write(const fs::path& path, std::string_view bytes) {
   const std::scoped_lock lock(filesMutex);
   RefuseLeftAlone(path);
-  FinishTogether(fs::absolute(path).parent_path());
+  FinishWritesIn({Normal(path).parent_path()});
   WriteReplacing(path, bytes);
 }
 
 void Files::WriteTogether(std::span<const FileBytes> files) {
   if (files.empty()) return;
   const std::scoped_lock lock(filesMutex);
-  const fs::path folder = fs::absolute(files.front().path).parent_path();
-  for (const FileBytes& file : files) {
-    if (fs::absolute(file.path).parent_path() != folder) {
-      throw std::invalid_argument(
-          fmt::format("{} is not in {}", file.path.string(), folder.string()));
-    }
-    RefuseLeftAlone(file.path);
-  }
-  FinishTogether(folder);
+  for (const FileBytes& file : files) RefuseLeftAlone(file.path);
+  const fs::path folder = CommonFolder(files);
+  std::vector<fs::path> folders = FoldersOf(files);
+  if (std::ranges::find(folders, folder) == folders.end()) folders.push_back(folder);
+  FinishWritesIn(folders);
   if (files.size() == 1) {
     WriteReplacing(files.front().path, files.front().bytes);
     return;
   }
-  ThrowAwayUnfinished(folder);
+  for (const fs::path& each : folders) ThrowAwayUnfinished(each);
 
   const fs::path journal = folder / kJournalName;
   try {
     for (const FileBytes& file : files) WriteFlushed(file.path, NextOf(file.path), file.bytes);
     // The new names must last before the journal that points to them does.
-    RunStep(WriteStep::FlushDirectory, journal, [&] { return FlushDirectory(folder); });
-    WriteReplacing(journal, JournalText(files));
+    for (const fs::path& each : FoldersOf(files)) {
+      const auto inFolder = std::ranges::find_if(
+          files, [&](const FileBytes& file) { return Normal(file.path).parent_path() == each; });
+      RunStep(WriteStep::FlushDirectory, inFolder->path, [&] { return FlushDirectory(each); });
+    }
+    WriteReplacing(journal, JournalText(folder, files));
   } catch (const StorageError&) {
     if (!fs::exists(journal)) {
       for (const FileBytes& file : files) ::unlink(NextOf(file.path).c_str());
@@ -336,7 +439,7 @@ void Files::WriteTogether(std::span<const FileBytes> files) {
     RunStep(WriteStep::Rename, file.path,
             [&] { return std::rename(NextOf(file.path).c_str(), file.path.c_str()) == 0; });
   }
-  ForgetJournal(journal);
+  ForgetJournal(journal, files);
 }
 
 bool Files::IsLeftAlone(const fs::path& path) { return untouchable.Contains(path); }

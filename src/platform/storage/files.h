@@ -30,18 +30,21 @@ class Files {
  public:
   /// The file's bytes, or nothing if it does not exist. A file that exists but cannot be read
   /// throws StorageError, and Write refuses to replace it until a later Read succeeds. Finishes
-  /// first a WriteTogether into the file's folder that was cut short.
+  /// first a WriteTogether that was cut short and that may have been replacing it.
   static std::optional<std::string> Read(const std::filesystem::path& path);
 
   /// Replaces the file all at once and makes it survive a power cut, creating missing folders.
   /// Throws StorageError; the file then holds either all its old bytes or all the new ones.
   static void Write(const std::filesystem::path& path, std::string_view bytes);
 
-  /// Replaces files of one folder as one: whatever fails, and wherever the process dies, the next
-  /// Read of any of them finds every one old or every one new. Each goes beside its file as
-  /// NAME.next; a journal listing them, written as Write does, is the point where they become new.
-  /// Throws StorageError naming the file, and refuses what Write refuses. A failure after that
-  /// point still ends with every file new, once the next Read or WriteTogether has finished it.
+  /// Replaces files as one: whatever fails, and wherever the process dies, the next Read of any
+  /// of them finds every one old or every one new. Each goes beside its file as NAME.next; a
+  /// journal in the deepest folder that holds them all, written as Write does, lists each one's
+  /// size and fingerprint, and is the point where they become new. A journal in the data
+  /// directory is finished by a Read of any file below it; one elsewhere, by a Read in its folder.
+  /// The files are taken only if each is what the journal lists. Throws StorageError naming the
+  /// file and the step, and refuses what Write refuses. A failure after that point still ends
+  /// with every file new, once the next Read or WriteTogether has finished it.
   static void WriteTogether(std::span<const FileBytes> files);
 
   /// Whether Write refuses to replace the file, because it could not be read.

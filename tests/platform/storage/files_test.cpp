@@ -138,23 +138,31 @@ TEST_F(WriteTogetherTest, AKillOrAFailureAtAnyStepLeavesEveryFileOldOrEveryOneNe
   }
 }
 
-TEST_F(WriteTogetherTest, WhatDamageTheWaitingFilesTookIsReportedAndLosesNothing) {
+TEST_F(WriteTogetherTest, WaitingFilesAreTakenOnlyWhenEachIsWhatAReadableJournalLists) {
   const fs::path journal = folder / "journal";
+  const auto listing = [&](std::string_view text) {
+    return [&journal, text] { std::ofstream(journal) << text; };
+  };
   const std::tuple<const char*, std::function<void()>, const char*, const char*> damages[] = {
       {"none", [] {}, kNew, ""},
-      {"a journal that cannot be understood", [&] { std::ofstream(journal) << "user.dat seven"; },
-       kNew, "journal is damaged and was kept as journal.damaged: a line"},
+      {"a journal that cannot be understood", listing("user.dat seven"), kOld,
+       "journal is damaged and was kept as journal.damaged: a line"},
       {"a journal that cannot be read",
        [&] {
          fs::remove(journal);
          fs::create_symlink(journal, journal);
        },
-       kNew, "journal is damaged and was kept as journal.damaged: Cannot read"},
-      {"a missing file", [&] { fs::remove(folder / "user.dat.next"); },
-       "old user; new field; new stock; ", "user.dat.next, which"},
+       kOld, "journal is damaged and was kept as journal.damaged: Cannot read"},
+      {"a journal that names a file outside its folder", listing("../prefs.json 1 0\n"), kOld,
+       "journal is damaged"},
+      {"a journal that names another size", listing("user.dat 3 0\nfield.dat 3 0\n"), kOld,
+       "lists user.dat, field.dat as it is not"},
+      {"a missing file", [&] { fs::remove(folder / "user.dat.next"); }, kOld,
+       "lists user.dat as it is not"},
       {"a file that is not what the journal lists",
-       [&] { std::ofstream(folder / "field.dat.next") << "new fiend"; },
-       "new user; old field; new stock; ", "field.dat.next is damaged and was kept"}};
+       [&] { std::ofstream(folder / "field.dat.next") << "new fiend"; }, kOld,
+       "lists field.dat as it is not"}};
+  int round = 0;
   for (const auto& [damage, make, after, report] : damages) {
     SCOPED_TRACE(damage);
     Files::Write(folder / "user.dat", "old user");
@@ -173,12 +181,107 @@ TEST_F(WriteTogetherTest, WhatDamageTheWaitingFilesTookIsReportedAndLosesNothing
     EXPECT_EQ(log.Count(LogLevel::Error), *report == 0 ? 0 : 1);
     EXPECT_EQ(log.Count(LogLevel::Error, report), *report == 0 ? 0 : 1);
     EXPECT_FALSE(fs::exists(fs::symlink_status(journal)));
-    for (const fs::path& kept : {journal, folder / "field.dat.next"}) {
-      const fs::path damaged = kept.string() + ".damaged";
-      if (fs::exists(fs::symlink_status(damaged))) fs::rename(damaged, data / "kept");
+    // Nothing that was waiting is lost: it is kept aside.
+    const fs::path kept = data.Path() / fmt::format("kept{}", ++round);
+    fs::create_directory(kept);
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().string().find(".damaged") == std::string::npos) continue;
+      EXPECT_NE(*report, 0) << entry.path();
+      fs::rename(entry.path(), kept / entry.path().filename());
+    }
+    if (after == kOld) {
+      EXPECT_FALSE(fs::is_empty(kept));
     }
   }
+  WriteNew();
   EXPECT_THAT(Names(), testing::ElementsAre("field.dat", "stock.dat", "user.dat"));
+}
+
+// The key-value store, the clinic and the puzzle in one step: the journal is in the data folder.
+TEST(WriteTogetherAcrossFoldersTest, AKillAtAnyStepLeavesEveryFileOldOrEveryOneNew) {
+  const test::TemporaryDataDirectory data;
+  const std::array names{"prefs.json", "save", "Saves/user.dat", "Saves/field.dat"};
+  const auto write = [&](std::string_view age) {
+    std::vector<FileBytes> files;
+    for (const char* name : names) files.push_back({data / name, fmt::format("{} {}", age, name)});
+    Files::WriteTogether(files);
+  };
+  const auto read = [&] {
+    std::string bytes;
+    for (const char* name : names) bytes += Files::Read(data / name).value_or("-") + "; ";
+    return bytes;
+  };
+  write("old");
+  const std::string old = read();
+  write("new");
+  const std::string renewed = read();
+  ASSERT_NE(old, renewed);
+
+  bool isStepLeft = true;
+  for (int stop = 0; isStepLeft; ++stop) {
+    SCOPED_TRACE(fmt::format("a kill at step {}", stop));
+    write("old");
+    int steps = 0;
+    bool isCommitted = false;
+    Files::SetFault([&](WriteStep step, const fs::path& path) {
+      if (steps++ == stop) throw Killed();
+      isCommitted |= step == WriteStep::Rename && path == data / "journal";
+      return false;
+    });
+    try {
+      write("new");
+    } catch (const Killed&) {
+    }
+    isStepLeft = steps > stop;
+    Files::SetFault({});
+    // The puzzle's files are read first at a start, and must finish the journal above them.
+    const std::string user = Files::Read(data / "Saves/user.dat").value_or("-");
+    EXPECT_EQ(user, isCommitted ? "new Saves/user.dat" : "old Saves/user.dat");
+    EXPECT_EQ(read(), isCommitted ? renewed : old);
+    EXPECT_FALSE(fs::exists(data / "journal"));
+  }
+}
+
+// A kill cannot show a missing flush, so the order of the steps is checked as the disk sees it.
+TEST(WriteTogetherAcrossFoldersTest, FlushesEachNewFileAndItsFolderBeforeTheJournalAndAfterIt) {
+  const test::TemporaryDataDirectory data;
+  const std::vector<FileBytes> files{{data / "prefs.json", "{}"},
+                                     {data / "Saves/user.dat", "user"},
+                                     {data / "Saves/field.dat", "field"}};
+  Files::WriteTogether(files);
+  std::vector<std::pair<WriteStep, fs::path>> steps;
+  Files::SetFault([&](WriteStep step, const fs::path& path) {
+    steps.emplace_back(step, path);
+    return false;
+  });
+  Files::WriteTogether(files);
+  Files::SetFault({});
+  const auto at = [&](WriteStep step, const fs::path& path, size_t from = 0) {
+    const auto found =
+        std::find(steps.begin() + static_cast<ptrdiff_t>(from), steps.end(), std::pair{step, path});
+    return static_cast<size_t>(found - steps.begin());
+  };
+  const fs::path journal = data / "journal";
+  const size_t commit = at(WriteStep::Rename, journal);
+  const size_t forget = at(WriteStep::Remove, journal);
+  ASSERT_LT(commit, forget);
+  for (const FileBytes& file : files) {
+    SCOPED_TRACE(file.path.string());
+    const auto isFolderFlushed = [&](size_t from, size_t to) {
+      return std::any_of(steps.begin() + static_cast<ptrdiff_t>(from),
+                         steps.begin() + static_cast<ptrdiff_t>(to), [&](const auto& step) {
+                           return step.first == WriteStep::FlushDirectory &&
+                                  step.second.parent_path() == file.path.parent_path();
+                         });
+    };
+    const size_t flushed = at(WriteStep::Flush, file.path);
+    const size_t placed = at(WriteStep::Rename, file.path, commit);
+    EXPECT_LT(flushed, commit) << "its new bytes are flushed before the journal counts";
+    EXPECT_TRUE(isFolderFlushed(flushed, commit)) << "its new name is flushed before the journal";
+    EXPECT_LT(placed, forget);
+    EXPECT_TRUE(isFolderFlushed(placed, forget))
+        << "its folder is flushed after it is put in place";
+  }
 }
 
 TEST(DataDirectoryTest, RefusesAnUnusableFolderAndOneThatIsTaken) {
