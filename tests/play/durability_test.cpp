@@ -178,19 +178,24 @@ TEST_F(DurabilityTest, AKillAtAnyMomentLosesAtMostOneSaveInterval) {
 TEST_F(DurabilityTest, SavingResumesAfterAnyStepOfAWriteHasFailed) {
   constexpr double kLongestInterval = 31;
   // The puzzle's files are written together, and the steps of that write that are not any one
-  // file's are those of its journal.
+  // file's are those of its journal. Once a write has failed they go in one step with the keys,
+  // and the journal of that is in the data folder.
   std::vector<std::string> written(kDataFiles.begin(), kDataFiles.end() - 1);
-  written.emplace_back("Saves/journal");
-  const std::vector<std::string> folderFlushes{"prefs.json", "save", "Saves/journal"};
+  written.emplace_back("journal");
+  // The first write of the puzzle fails at its own journal only when its files are all ready.
+  std::vector<std::string> placed = written;
+  placed.emplace_back("Saves/journal");
+  // A folder's flush is counted as a step of the first file in it, or of the journal.
+  const std::vector<std::string> folderFlushes{"prefs.json", "save", "Saves/field.dat", "journal"};
   const struct {
     WriteStep failing;
     std::vector<std::string> names;
   } steps[] = {{WriteStep::Create, written},
                {WriteStep::Write, written},
                {WriteStep::Flush, written},
-               {WriteStep::Rename, written},
+               {WriteStep::Rename, placed},
                {WriteStep::FlushDirectory, folderFlushes},
-               {WriteStep::Remove, {"Saves/journal"}}};
+               {WriteStep::Remove, {"Saves/journal", "journal"}}};
   for (const auto& step : steps) {
     const WriteStep failing = step.failing;
     const std::vector<std::string>& names = step.names;
@@ -305,7 +310,6 @@ TEST(PuzzleSaveTest, AKillAtAnyStepOfAWriteOfSeveralFilesLeavesThemAllOldOrAllNe
     std::atomic<int> commit = -1;
     std::set<fs::path> files;
     Files::SetFault([&](WriteStep step, const fs::path& path) {
-      if (!IsPuzzleFile(path)) return false;
       if (step == WriteStep::Rename && path.filename() == "journal") commit = steps.load();
       files.insert(path);
       ++steps;
@@ -313,7 +317,8 @@ TEST(PuzzleSaveTest, AKillAtAnyStepOfAWriteOfSeveralFilesLeavesThemAllOldOrAllNe
     });
     SellAndPutAway();
     Files::SetFault({});
-    EXPECT_EQ(files.size(), 4U) << "the board, the purse, the inventory and the journal";
+    // A flush goes in one step with the key-value store.
+    EXPECT_EQ(files.size(), 5U) << "the board, the purse, the inventory, the keys and the journal";
     return fmt::format("{} {}\n{}\n{}", steps.load(), commit.load(), before, PuzzleState());
   }));
   int steps = 0;
@@ -334,8 +339,8 @@ TEST(PuzzleSaveTest, AKillAtAnyStepOfAWriteOfSeveralFilesLeavesThemAllOldOrAllNe
       OpenPuzzle(player);
       EXPECT_TRUE(DiContainer::Get<merge::IGameSaveService>()->Flush());
       std::atomic<int> step = 0;
-      Files::SetFault([&](WriteStep, const fs::path& path) {
-        if (IsPuzzleFile(path) && step++ == stop) _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+      Files::SetFault([&](WriteStep, const fs::path&) {
+        if (step++ == stop) _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
         return false;
       });
       SellAndPutAway();

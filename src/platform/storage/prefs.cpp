@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <set>
 #include <utility>
 #include <variant>
 
@@ -21,14 +23,57 @@ namespace {
 constexpr float kWriteDelay = 0.8F;
 
 using Entry = std::variant<int, std::string>;
+using Entries = std::map<std::string, Entry, std::less<>>;
+
+/// A key whose changes go to disk only with its partner's files.
+struct KeyTie {
+  std::string partner;
+  uint64_t since = 0;  ///< The store's change count when it was tied.
+};
+
+/// A partner's files that wait to be written with the store.
+struct Waiting {
+  std::vector<FileBytes> files;
+  bool isComplete = true;
+  uint64_t since = 0;  ///< The store's change count when they were handed over.
+};
+
+/// All that a write needs, copied, so that it can run on the worker.
+struct Plan {
+  std::filesystem::path file;
+  Entries entries;
+  Entries saved;
+  std::map<std::string, KeyTie, std::less<>> ties;
+  std::map<std::string, Waiting, std::less<>> waiting;
+  uint64_t changes = 0;
+};
+
+/// What a write reached.
+struct Outcome {
+  /// The partners whose files are on disk now.
+  std::vector<std::string> written;
+  /// What the store's file holds now, if it was written.
+  std::optional<Entries> saved;
+  /// Why what was not written was not.
+  std::vector<std::exception_ptr> failures;
+};
 
 struct Store {
-  std::map<std::string, Entry, std::less<>> entries;
+  Entries entries;
+  /// As the file holds them, as far as this process knows.
+  Entries saved;
+  std::map<std::string, KeyTie, std::less<>> ties;
+  std::map<std::string, Waiting, std::less<>> waiting;
+  /// Counts ties and handovers, to tell those a write took from those that came after it.
+  uint64_t changes = 0;
   std::filesystem::path file;
   std::optional<float> unsavedFor;  ///< Real seconds since the first change not yet written.
-  std::string lastFailure;          ///< Keeps a lasting failure from flooding the log.
-  bool isBeingWritten = false;
-  int holds = 0;
+  /// What has been logged since the last write that wrote everything, so that a lasting failure
+  /// does not flood the log.
+  std::set<std::string, std::less<>> reported;
+  /// The write under way on the worker, and what it reached once it has run.
+  std::shared_ptr<const Plan> writing;
+  std::shared_ptr<Outcome> outcome;
 };
 Store store;
 
@@ -59,43 +104,131 @@ void TakeEntries(const RecordValue& root) {
       problem = error.Within(key).what();
     }
   }
+  store.saved = store.entries;
   if (problem.empty()) return;
   Files::KeepDamagedCopy(store.file, problem);
   MarkChanged();
 }
 
-/// The file's bytes. Changes from here on are unsaved again.
-std::string TakeSnapshot() {
-  store.unsavedFor.reset();
+std::string Bytes(const Entries& entries) {
   RecordValue::Object members;
-  for (const auto& [key, entry] : store.entries) {
+  for (const auto& [key, entry] : entries) {
     members.emplace_back(key, std::visit([](const auto& value) { return ToValue(value); }, entry));
   }
   return Encode(RecordValue(std::move(members)), RecordFormat::Json);
 }
 
-/// Returns whether the write succeeded; one that did not is logged, and tried again later.
-bool ReportWrite(const std::exception_ptr& failure) {
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+  return std::ranges::find(names, name) != names.end();
+}
+
+/// Writes the files of the partners named, and the store with every key of another partner as
+/// it was. True if that reached the disk.
+bool WriteWith(const Plan& plan, const std::vector<std::string>& partners, Outcome& outcome) {
+  const auto isReleased = [&](const std::string& partner) {
+    const auto waiting = plan.waiting.find(partner);
+    const bool isTaken = Contains(partners, partner) || Contains(outcome.written, partner);
+    return isTaken && waiting != plan.waiting.end() && waiting->second.isComplete;
+  };
+  Entries snapshot = plan.entries;
+  const Entries& saved = outcome.saved ? *outcome.saved : plan.saved;
+  for (const auto& [key, tie] : plan.ties) {
+    if (isReleased(tie.partner)) continue;
+    if (const auto old = saved.find(key); old != saved.end()) {
+      snapshot.insert_or_assign(key, old->second);
+    } else {
+      snapshot.erase(key);
+    }
+  }
+  std::vector<FileBytes> files;
+  for (const std::string& partner : partners) {
+    const std::vector<FileBytes>& waiting = plan.waiting.at(partner).files;
+    files.insert(files.end(), waiting.begin(), waiting.end());
+  }
+  files.push_back({plan.file, Bytes(snapshot)});
   try {
-    if (failure) std::rethrow_exception(failure);
-    store.lastFailure.clear();
-    return true;
-  } catch (const StorageError& error) {
-    if (std::exchange(store.lastFailure, error.what()) != error.what())
-      Log::Error("{}", error.what());
-    MarkChanged();
+    Files::WriteTogether(files);
+  } catch (const StorageError&) {
+    outcome.failures.push_back(std::current_exception());
     return false;
   }
+  outcome.saved = std::move(snapshot);
+  outcome.written.insert(outcome.written.end(), partners.begin(), partners.end());
+  return true;
+}
+
+/// Everything together if it can; if not, each partner on its own, so that one whose files cannot
+/// be written holds back no other; and at least the store with no partner's keys.
+Outcome Write(const Plan& plan) {
+  Outcome outcome;
+  std::vector<std::string> partners;
+  for (const auto& [partner, waiting] : plan.waiting) partners.push_back(partner);
+  if (WriteWith(plan, partners, outcome) || partners.empty()) return outcome;
+  if (partners.size() > 1) {
+    for (const std::string& partner : partners) WriteWith(plan, {partner}, outcome);
+  }
+  if (outcome.written.empty()) WriteWith(plan, {}, outcome);
+  return outcome;
+}
+
+std::shared_ptr<const Plan> MakePlan() {
+  store.unsavedFor.reset();
+  return std::make_shared<Plan>(
+      Plan{store.file, store.entries, store.saved, store.ties, store.waiting, store.changes});
+}
+
+/// Takes in what a write reached. Returns whether it wrote everything.
+bool Apply(const Plan& plan, const Outcome& outcome) {
+  if (outcome.saved) store.saved = *outcome.saved;
+  for (const std::string& partner : outcome.written) {
+    const auto waiting = store.waiting.find(partner);
+    if (waiting == store.waiting.end() || waiting->second.since > plan.changes) continue;
+    const bool isComplete = waiting->second.isComplete;
+    store.waiting.erase(waiting);
+    if (!isComplete) continue;
+    std::erase_if(store.ties, [&](const auto& tie) {
+      return tie.second.partner == partner && tie.second.since <= plan.changes;
+    });
+  }
+  if (outcome.failures.empty()) {
+    store.reported.clear();
+    return true;
+  }
+  for (const std::exception_ptr& failure : outcome.failures) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+      if (store.reported.insert(error.what()).second) Log::Error("{}", error.what());
+    }
+  }
+  MarkChanged();
+  return false;
+}
+
+/// Takes in the write under way, once the worker has run it.
+void FinishWriting() {
+  const std::shared_ptr<const Plan> plan = std::exchange(store.writing, nullptr);
+  const std::shared_ptr<Outcome> outcome = std::exchange(store.outcome, nullptr);
+  Apply(*plan, *outcome);
 }
 
 /// The clinic changes some key every second or so, and no frame should wait for the disk.
 void WriteInBackground() {
-  if (std::exchange(store.isBeingWritten, true)) return;
-  Workers::Run([file = store.file, bytes = TakeSnapshot()] { Files::Write(file, bytes); },
-               [](const std::exception_ptr& failure) {
-                 store.isBeingWritten = false;
-                 ReportWrite(failure);
-               });
+  if (store.writing) return;
+  store.writing = MakePlan();
+  store.outcome = std::make_shared<Outcome>();
+  Workers::Run(
+      [plan = store.writing, outcome = store.outcome] {
+        try {
+          *outcome = Write(*plan);
+        } catch (const std::exception&) {
+          outcome->failures.push_back(std::current_exception());
+        }
+      },
+      [plan = store.writing](const std::exception_ptr& /*caught above*/) {
+        // A Save may have taken it in already, or the store been opened afresh.
+        if (store.writing == plan) FinishWriting();
+      });
 }
 
 }  // namespace
@@ -141,26 +274,51 @@ void Prefs::DeleteAll() {
 
 bool Prefs::Save() {
   // A write under way holds older entries and may yet fail, so this one follows it in any case.
-  if (store.isBeingWritten) Workers::Wait();
-  if (store.file.empty() || (!store.unsavedFor && !store.isBeingWritten)) return true;
-  if (store.holds > 0) return false;
-  try {
-    Files::Write(store.file, TakeSnapshot());
-  } catch (const StorageError&) {
-    return ReportWrite(std::current_exception());
+  if (store.writing) {
+    Workers::Wait();
+    FinishWriting();
   }
-  return ReportWrite(nullptr);
+  if (store.file.empty() || (!store.unsavedFor && store.waiting.empty())) return true;
+  const std::shared_ptr<const Plan> plan = MakePlan();
+  return Apply(*plan, Write(*plan));
 }
 
-void Prefs::Hold() { ++store.holds; }
+void Prefs::Tie(std::string_view key, std::string_view partner) {
+  store.ties.insert_or_assign(std::string(key), KeyTie{std::string(partner), ++store.changes});
+}
 
-void Prefs::Release() { store.holds = std::max(store.holds - 1, 0); }
+void Prefs::Stage(std::string_view partner, std::vector<FileBytes> files, bool isComplete) {
+  if (store.file.empty()) return;
+  Waiting& waiting = store.waiting[std::string(partner)];
+  // Newer bytes of a file take the place of the older ones.
+  std::erase_if(waiting.files, [&](const FileBytes& older) {
+    return std::ranges::any_of(files,
+                               [&](const FileBytes& file) { return file.path == older.path; });
+  });
+  std::ranges::move(files, std::back_inserter(waiting.files));
+  waiting.isComplete = isComplete;
+  waiting.since = ++store.changes;
+  MarkChanged();
+}
+
+bool Prefs::SaveWith(std::string_view partner, std::vector<FileBytes> files, bool isComplete) {
+  if (store.file.empty()) return false;
+  Stage(partner, std::move(files), isComplete);
+  Save();
+  return !store.waiting.contains(partner);
+}
+
+bool Prefs::IsWaitingFor(std::string_view partner) {
+  return store.waiting.contains(partner) || std::ranges::any_of(store.ties, [&](const auto& tie) {
+           return tie.second.partner == partner;
+         });
+}
 
 void Prefs::Open(const std::filesystem::path& file) {
   store = {};
   store.file = file;
   MainLoop::At(Stage::Layout).Add(&store, [] {
-    if (!store.unsavedFor || store.holds > 0) return;
+    if (!store.unsavedFor) return;
     *store.unsavedFor += Time::RealDelta();
     if (*store.unsavedFor >= kWriteDelay) WriteInBackground();
   });

@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/storage/files.h"
 
 namespace paws {
 
@@ -29,15 +32,28 @@ class Prefs {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 
-  /// Writes pending changes now. A failure is logged, returns false and is retried later.
-  /// Returns false too while the store is held.
+  /// Writes pending changes now, with the files that wait for it. A failure is logged, returns
+  /// false and is retried later.
   static bool Save();
 
-  /// While held, the store is not written, not even at quit: for when a gain has moved from it
-  /// into a file that could not be written yet, so that the store does not forget it first.
-  /// Each Hold needs its Release; reopening the store releases all.
-  static void Hold();
-  static void Release();
+  /// Ties a key to a partner, another store whose files the game writes: from now on the key's
+  /// value reaches the disk only in one step with that partner's files (SaveWith), and until
+  /// then the store writes it as it last wrote it. For a gain or a spend that moves between the
+  /// two, so that neither store has it on disk without the other. Main thread only, as all here.
+  static void Tie(std::string_view key, std::string_view partner);
+
+  /// Writes the partner's files, the store and whatever else waits for it in one step, now. If
+  /// that fails, the files wait here: each later write of the store, the one at quit included,
+  /// tries them again, and meanwhile writes the store with the partner's keys as they were.
+  /// `isComplete` false says that the files are not all the partner has changed, so its keys
+  /// stay tied even once the files are written. Returns whether the files were written.
+  static bool SaveWith(std::string_view partner, std::vector<FileBytes> files,
+                       bool isComplete = true);
+  /// As SaveWith, but the files are written within a second, with the store.
+  static void Stage(std::string_view partner, std::vector<FileBytes> files, bool isComplete = true);
+  /// Whether the partner has keys tied to it or files waiting here: its later writes must then
+  /// come through SaveWith, or the older files would be written after them.
+  static bool IsWaitingFor(std::string_view partner);
 
  private:
   friend class DataDirectory;

@@ -7,6 +7,7 @@
 #include "merge/model/configs/element_config.h"
 #include "merge/model/field/field_element.h"
 #include "merge/model/player/elements_stock_service.h"
+#include "merge/model/saves/game_save_service.h"
 #include "platform/animation/tween.h"
 #include "platform/content/schema.h"
 #include "platform/ui/layout.h"
@@ -124,12 +125,16 @@ Routine CustomerManager::CustomerRemove(Ref<Customer> customer) {
   co_await RealSeconds(kThanksSeconds);
 
   std::erase(_customers, customer.Get());
+  // The card's departure and the board without its elements go in one step.
+  PuzzleProgress::TieToPuzzle(CountKey());
   Prefs::SetInt(CountKey(), static_cast<int>(_customers.size()));
-  // Before the board may be written without the card's elements, or a kill between could lose them.
-  Prefs::Save();
   SlideAway(*customer);
   _fieldElemetMarker->RemoveElementsFromGrid(customer->Elements());
-  if (_customers.empty()) CompleteLevel();
+  if (_customers.empty()) {
+    CompleteLevel();
+  } else {
+    DiContainer::Get<merge::IGameSaveService>()->Flush();
+  }
 }
 
 void CustomerManager::SlideAway(Customer& customer) {
@@ -165,8 +170,10 @@ void CustomerManager::CompleteLevel() {
 
 Routine CustomerManager::EndTutorial() {
   co_await Seconds(kTutorialEndSeconds);
+  PuzzleProgress::TieToPuzzle(PuzzleProgress::kTutorialKey);
   _fieldElemetMarker->RemoveTutorialSign();
   PuzzleProgress::FinishTutorial();
+  DiContainer::Get<merge::IGameSaveService>()->Flush();
 }
 
 }  // namespace paws::shell

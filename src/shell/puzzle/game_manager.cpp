@@ -119,6 +119,8 @@ bool GameManager::TakePendingBalance() {
     Bindable<int>& balance = _userServiceModel->*pending.balance;
     const int amount = Prefs::GetInt(pending.key);
     anyPending |= amount != 0;
+    PuzzleProgress::TieToPuzzle(pending.key);
+    PuzzleProgress::TieToPuzzle(pending.totalKey);
     Credit(balance, amount);
     Prefs::SetInt(pending.totalKey, balance.Value());
     Prefs::SetInt(pending.key, 0);
@@ -138,10 +140,10 @@ void GameManager::AddCurrency() {
 
 void GameManager::SaveGame() { DiContainer::Get<IGameSaveService>()->Save(GameSaveType::All); }
 
-// The puzzle's files go before the keys: a kill in between may repeat a gain, but never loses it.
+// The puzzle's files and the keys tied to them go in one step.
 void GameManager::WriteNow() {
   SaveGame();
-  if (DiContainer::Get<IGameSaveService>()->Flush()) Prefs::Save();
+  DiContainer::Get<IGameSaveService>()->Flush();
 }
 
 void GameManager::LevelUpgraded() {
@@ -149,6 +151,7 @@ void GameManager::LevelUpgraded() {
   AddCurrency();
   EnvironmentManager::Instance().OnMoneyRewardZone1().Raise(
       Object().Require<Reward_Level>().LevelRewardMoneyAmount(level));
+  PuzzleProgress::TieToPuzzle(PuzzleProgress::kLevelKey);
   Prefs::SetInt(PuzzleProgress::kLevelKey, (level + 1) % PuzzleProgress::kLevelCount);
   WriteNow();
   StartRoutine(Celebrate());

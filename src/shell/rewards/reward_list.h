@@ -12,14 +12,18 @@ struct ElementsStockData;
 namespace paws::shell {
 
 /// The reward elements that wait for a place on the board, oldest first. The puzzle's reward stock
-/// is what really holds them: this mirrors it, and keeps what is won while the puzzle is closed.
+/// is what really holds them: this mirrors it, and keeps what is won while the puzzle is closed,
+/// in the key-value store, so that it outlasts a quit.
 class RewardList final : public Asset {
  public:
+  /// Their ids, separated by spaces.
+  static constexpr const char* kWonKey = "RewardsWon";
+
   /// Adds an element won outside the puzzle. It joins the stock at the next `LoadData`.
   void Add(const merge::ElementConfig& element);
 
-  /// Hands the won elements to the stock, then mirrors it. Call it once the puzzle has loaded, and
-  /// again after the stock changes.
+  /// Hands the won elements to the stock, in one step with the store that kept them, then mirrors
+  /// the stock. Call it once the puzzle has loaded, and again after the stock changes.
   void LoadData();
 
   const std::vector<const merge::ElementConfig*>& ElementsReward() const { return _elementsReward; }
@@ -28,7 +32,6 @@ class RewardList final : public Asset {
   void SetRewardList(const merge::ElementsStockData& data);
 
   std::vector<const merge::ElementConfig*> _elementsReward;
-  std::vector<const merge::ElementConfig*> _notYetInStock;
 };
 
 }  // namespace paws::shell

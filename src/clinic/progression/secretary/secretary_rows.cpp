@@ -8,6 +8,7 @@
 #include "clinic/progression/achievements/counter_keys.h"
 #include "clinic/progression/secretary/ui_secretary_window.h"
 #include "clinic/progression/upgrades/upgrades.h"
+#include "clinic/world/game/save_controller.h"
 #include "clinic/world/items/pop_up_manager.h"
 #include "clinic/world/money/currencies_controller.h"
 #include "clinic/world/zones/nurse_settings.h"
@@ -110,10 +111,12 @@ void DoctorUIPanel::PurchaseButton() {
     PopUpManager::Instance().ShowNotEnoughCashNotification();
     return;
   }
+  // The hire, its price and its count reach the disk in one step.
+  SaveController::TieKey(CounterKeys::kNursesHired);
   Prefs::AddInt(CounterKeys::kNursesHired, 1);
-  Prefs::Save();
   _uiSecretaryWindow->OnNursePurchased();
   CurrenciesController::Substract(CurrencyType::Money, price);
+  SaveController::ForceSave();
 }
 
 void DoctorUIPanel::RewardAdNursePurchase() {
@@ -146,12 +149,15 @@ void UpgradeUIPanel::Redraw() {
 void UpgradeUIPanel::PurchaseButton() {
   const BaseUpgradeStage* next = _upgrade->NextStage();
   if (next == nullptr || !CanPay(next->price)) return;
+  const auto counted = [this](std::string_view key) {
+    SaveController::TieKey(key);
+    Prefs::AddInt(key, 1);
+  };
   CurrenciesController::Substract(CurrencyType::Money, next->price);
-  if (_upgrade->Type() == UpgradeType::PlayerMovementSpeed)
-    Prefs::AddInt(CounterKeys::kSpeedBought, 1);
-  if (_upgrade->Type() == UpgradeType::PlayerStrength)
-    Prefs::AddInt(CounterKeys::kStrengthBought, 1);
+  if (_upgrade->Type() == UpgradeType::PlayerMovementSpeed) counted(CounterKeys::kSpeedBought);
+  if (_upgrade->Type() == UpgradeType::PlayerStrength) counted(CounterKeys::kStrengthBought);
   PurchaseAdButton();
+  SaveController::ForceSave();
 }
 
 void UpgradeUIPanel::PurchaseAdButton() {

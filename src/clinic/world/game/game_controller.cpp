@@ -70,6 +70,8 @@ void GameController::InitialiseGame() {
   _particlesController->Initialise();
   _floatingTextController->Inititalise();
   _tutorialController->Initialise();
+  // A record beside the others, so that saves without it load as before.
+  SaveController::RegisterSaveObject(&_moneyStacks);
   _uiController->Initialise();
   _isInitialised = true;
 }

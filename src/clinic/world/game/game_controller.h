@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clinic/world/money/money_stack_behaviour.h"
 #include "platform/content/scene_event.h"
 #include "platform/scene/component.h"
 
@@ -51,6 +52,7 @@ class GameController final : public Component {
   Ref<UIController> _uiController;
   Ref<NavigationController> _navigationController;
   Ref<TutorialController> _tutorialController;
+  MoneyStacksSaveController _moneyStacks;
   bool _isInitialised = false;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/storage/data_directory.h"
 #include "platform/storage/files.h"
+#include "platform/storage/prefs.h"
 
 namespace paws::clinic {
 namespace {
@@ -38,6 +39,16 @@ const SavedRecord* FindRecord(std::string_view name) {
     if (container.containerUniqueName == name) return &container.saveObject;
   }
   return nullptr;
+}
+
+/// The file as it is to be now.
+FileBytes Gather() {
+  std::vector<SavedDataContainer> containers;
+  for (const Ref<ISaveController>& participant : participants) {
+    containers.push_back({std::string(participant->UniqueSaveName()), participant->Save()});
+  }
+  globalSave.saveObjects = std::move(containers);
+  return {SavePath(), Serialize(globalSave, RecordFormat::Cbor)};
 }
 
 void ScheduleAutosave(const Tracked* owner) {
@@ -95,19 +106,30 @@ void SaveController::Save() {
 
 void SaveController::ForceSave() {
   isSaveRequired = true;
-  std::vector<SavedDataContainer> containers;
-  for (const Ref<ISaveController>& participant : participants) {
-    containers.push_back({std::string(participant->UniqueSaveName()), participant->Save()});
+  if (!DataDirectory::IsOpen()) {
+    isSaveRequired = false;
+    return;
   }
-  globalSave.saveObjects = std::move(containers);
+  FileBytes file = Gather();
+  if (Prefs::IsWaitingFor(kPartner)) {
+    if (Prefs::SaveWith(kPartner, {std::move(file)})) isSaveRequired = false;
+    return;
+  }
   try {
-    if (DataDirectory::IsOpen()) {
-      Files::Write(SavePath(), Serialize(globalSave, RecordFormat::Cbor));
-    }
+    Files::Write(file.path, file.bytes);
     isSaveRequired = false;
   } catch (const StorageError& error) {
     Log::Error("The clinic was not saved: {}", error.what());
+    // Kept where the next write of the key-value store tries it again.
+    Prefs::Stage(kPartner, {std::move(file)});
   }
 }
+
+void SaveController::SaveSoon() {
+  if (!DataDirectory::IsOpen()) return;
+  Prefs::Stage(kPartner, {Gather()});
+}
+
+void SaveController::TieKey(std::string_view key) { Prefs::Tie(key, kPartner); }
 
 }  // namespace paws::clinic

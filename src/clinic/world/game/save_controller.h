@@ -68,9 +68,15 @@ struct GlobalSave {
 };
 
 /// The one file that holds the clinic's progress. With no data directory open, nothing is stored.
+///
+/// It is written in one step with the key-value store whenever a key is tied to it (a purchase's
+/// stock or counter) or an earlier write of it waits there, so that a spend is never on disk
+/// without what it bought.
 class SaveController {
  public:
   static constexpr std::string_view kSaveFileName = "save";
+  /// The clinic's name as a partner of the key-value store (`Prefs::Tie`).
+  static constexpr std::string_view kPartner = "clinic";
   /// Scaled seconds between autosaves.
   static constexpr float kSaveDelay = 30;
 
@@ -84,8 +90,15 @@ class SaveController {
   static bool IsSaveRequired();
   /// Writes the file if something was marked.
   static void Save();
-  /// A write that fails is logged, and stays required.
+  /// Writes the file now. A write that fails is logged, and stays required; its bytes wait in the
+  /// key-value store, which tries them again with its own writes.
   static void ForceSave();
+  /// Hands the file as it is now to the key-value store, which writes it within a second, and in
+  /// one step with a puzzle's flush that comes first: for money that waits to be collected.
+  static void SaveSoon();
+  /// Has a key of the key-value store reach the disk only in one step with this file: call it
+  /// before a purchase changes the key, and ForceSave after.
+  static void TieKey(std::string_view key);
 };
 
 }  // namespace paws::clinic

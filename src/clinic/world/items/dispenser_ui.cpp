@@ -1,5 +1,6 @@
 #include "clinic/world/items/dispenser_ui.h"
 
+#include "clinic/world/game/save_controller.h"
 #include "clinic/world/items/dispenser_building.h"
 #include "clinic/world/items/pop_up_manager.h"
 #include "clinic/world/money/currencies_controller.h"
@@ -57,8 +58,11 @@ void DispenserUI::ShopPopUp() {
 
 void DispenserUI::Purchase(int kind, int price) {
   if (!CurrenciesController::HasAmount(CurrencyType::Money, price)) return;
+  // The money and the stock it bought reach the disk in one step.
+  SaveController::TieKey(_items.at(kind)->StockKey());
   CurrenciesController::Substract(CurrencyType::Money, price);
   Restock(kind, price);
+  SaveController::ForceSave();
   ShowBought(kind);
 }
 

@@ -14,9 +14,7 @@ void Item::Describe(Schema<Item>& schema) {
   schema.Field("modelHeight", &Item::_modelHeight).AtLeast(0);
 }
 
-int Item::StoredStock() const {
-  return std::max(0, Prefs::GetInt(EnumName(_itemType), kDefaultStock));
-}
+int Item::StoredStock() const { return std::max(0, Prefs::GetInt(StockKey(), kDefaultStock)); }
 
 void Item::LoadStock() {
   _noOfItems = StoredStock();
@@ -25,7 +23,7 @@ void Item::LoadStock() {
 
 void Item::SetNoOfItems(int amount) {
   _noOfItems = std::max(0, amount);
-  Prefs::SetInt(EnumName(_itemType), _noOfItems);
+  Prefs::SetInt(StockKey(), _noOfItems);
   onStockChanged.Raise();
 }
 

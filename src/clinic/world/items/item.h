@@ -27,6 +27,8 @@ class Item final : public Asset {
   ObjectPool& Pool() { return _pool; }
 
   int NoOfItems() const { return _noOfItems; }
+  /// The key under which the key-value store holds the stock.
+  std::string_view StockKey() const { return EnumName(_itemType); }
   /// The stock as the key-value store has it.
   int StoredStock() const;
   void LoadStock();

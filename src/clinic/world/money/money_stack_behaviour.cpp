@@ -32,7 +32,37 @@ constexpr float kLongestFlight = 1;
 constexpr int kLowestArc = 5;
 constexpr int kHighestArc = 9;
 
+/// The stacks of the rooms that are open.
+std::vector<Ref<MoneyStackBehaviour>> liveStacks;
+/// What the save holds for the stacks of rooms that have not opened yet.
+std::map<int, int> savedAmounts;
+
 }  // namespace
+
+void MoneyStackSaveData::Fields(RecordFields& field) {
+  field("zoneId", zoneId);
+  field("amount", amount);
+}
+
+void MoneyStacksSave::Fields(RecordFields& field) { field("stacks", stacks); }
+
+void MoneyStacksSaveController::Load(const SavedRecord* saveObject) {
+  savedAmounts.clear();
+  if (saveObject == nullptr) return;
+  const auto save = saveObject->As<MoneyStacksSave>();
+  for (const MoneyStackSaveData& stack : save.stacks) {
+    if (stack.amount > 0) savedAmounts[stack.zoneId] = stack.amount;
+  }
+}
+
+SavedRecord MoneyStacksSaveController::Save() const {
+  MoneyStacksSave save;
+  for (const auto& [zoneId, amount] : savedAmounts) save.stacks.push_back({zoneId, amount});
+  for (const Ref<MoneyStackBehaviour>& stack : liveStacks) {
+    if (stack && stack->_zoneId) save.stacks.push_back({*stack->_zoneId, stack->_collectedMoney});
+  }
+  return SavedRecord(save);
+}
 
 void MoneyStackBehaviour::Describe(Schema<MoneyStackBehaviour>& schema) {
   schema.Field("moneyTemplate", &MoneyStackBehaviour::_moneyPool).Required();
@@ -41,12 +71,35 @@ void MoneyStackBehaviour::Describe(Schema<MoneyStackBehaviour>& schema) {
   schema.Field("layerHeight", &MoneyStackBehaviour::_layerHeight).AtLeast(0);
 }
 
-void MoneyStackBehaviour::Initialise() { _moneyPool.SetHome(Object()); }
+void MoneyStackBehaviour::Initialise(int zoneId) {
+  _moneyPool.SetHome(Object());
+  if (_zoneId) return;
+  _zoneId = zoneId;
+  liveStacks.emplace_back(this);
+  if (const auto saved = savedAmounts.find(zoneId); saved != savedAmounts.end()) {
+    const int amount = saved->second;
+    savedAmounts.erase(saved);
+    Lay(amount);
+  }
+}
+
+void MoneyStackBehaviour::OnDestroyed() {
+  std::erase_if(liveStacks, [this](const Ref<MoneyStackBehaviour>& stack) {
+    return !stack || stack.Get() == this;
+  });
+}
 
 void MoneyStackBehaviour::AddMoney(int amount) {
   if (!Object().ActiveInHierarchy() || amount <= 0) return;
+  Lay(amount);
+  // Earned, and waiting: it must outlast a quit or a kill.
+  SaveController::SaveSoon();
+}
+
+void MoneyStackBehaviour::Lay(int amount) {
   _collectedMoney = Saturate(int64_t{_collectedMoney} + amount);
-  if (!_spawning.IsRunning()) _spawning = StartRoutine(SpawnBills());
+  if (!_spawning.IsRunning() && Object().ActiveInHierarchy())
+    _spawning = StartRoutine(SpawnBills());
 }
 
 Routine MoneyStackBehaviour::SpawnBills() {

@@ -1,19 +1,47 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
+#include "clinic/world/game/save_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/object_pool.h"
 
 namespace paws::clinic {
 
-/// A room's takings, lying as a pile of bills until the player walks onto them. Not saved.
+struct MoneyStackSaveData {
+  int zoneId = 0;
+  int amount = 0;
+
+  void Fields(RecordFields& field);
+};
+
+/// The money that lies on the rooms' stacks, a record of its own in the clinic's save.
+struct MoneyStacksSave {
+  static constexpr std::string_view kRecordType = "MoneyStacksSave";
+  std::vector<MoneyStackSaveData> stacks;
+
+  void Fields(RecordFields& field);
+};
+
+/// Keeps the stacks' money in the clinic's save, and lays it back on each stack when its room
+/// opens.
+class MoneyStacksSaveController final : public Tracked, public ISaveController {
+ public:
+  std::string_view UniqueSaveName() const override { return "moneyStacks"; }
+  void Load(const SavedRecord* saveObject) override;
+  SavedRecord Save() const override;
+};
+
+/// A room's takings, lying as a pile of bills until the player walks onto them. What lies there
+/// is saved within a second, and laid back when the room opens again.
 class MoneyStackBehaviour final : public Component, public TriggerListener {
  public:
   static constexpr int kMoneyForStack = 5;
   static void Describe(Schema<MoneyStackBehaviour>& schema);
 
-  void Initialise();
+  /// Lays back what the save holds for the room.
+  void Initialise(int zoneId);
   /// Ignored while the stack's object is inactive, and for an amount that is not positive.
   void AddMoney(int amount);
   void PickMoney();
@@ -25,9 +53,14 @@ class MoneyStackBehaviour final : public Component, public TriggerListener {
   void SetActiveState(bool active) { _isActive = active; }
 
  private:
+  friend class MoneyStacksSaveController;
+
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
   void OnUpdate() override;
+  void OnDestroyed() override;
+  /// Adds to the pile without saving.
+  void Lay(int amount);
   Routine SpawnBills();
   void SendBillsToPlayer();
 
@@ -40,6 +73,7 @@ class MoneyStackBehaviour final : public Component, public TriggerListener {
   std::vector<Ref<Transform>> _bills;
   RoutineHandle _spawning;
   int _collectedMoney = 0;
+  std::optional<int> _zoneId;
   bool _isActive = true;
   bool _isPlayerInZone = false;
 };

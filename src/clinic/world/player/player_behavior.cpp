@@ -10,6 +10,7 @@
 #include "clinic/progression/upgrades/upgrades_controller.h"
 #include "clinic/world/animals/animal_behaviour.h"
 #include "clinic/world/effects/floating_text_controller.h"
+#include "clinic/world/game/save_controller.h"
 #include "clinic/world/items/item.h"
 #include "clinic/world/items/item_controller.h"
 #include "clinic/world/level/physics_helper.h"
@@ -44,10 +45,10 @@ int RoomOf(const Collider& volume) {
   return volume.HasTag("Room_2") ? 2 : 0;
 }
 
-/// Writes the store now, with every room's count of purchases in it, even one of 0.
+/// Puts every room's count of purchases in the store, even one of 0. The purchase's write of the
+/// clinic's save takes them to disk.
 void SaveValue() {
   for (const std::string_view key : CounterKeys::kTablesBought) Prefs::AddInt(key, 0);
-  Prefs::Save();
 }
 
 }  // namespace
@@ -208,10 +209,13 @@ void PlayerBehavior::ProcessPurchase(IPurchaseObject& target) {
   CountPurchase();
   CurrenciesController::Substract(currency, target.PriceAmount());
   target.OnPurchaseCompleted();
+  // What was bought, its price and its count reach the disk in one step.
+  SaveController::ForceSave();
   ResetPurchaseObject(target);
 }
 
 void PlayerBehavior::CountPurchase() const {
+  SaveController::TieKey(CounterKeys::kTablesBought.at(_room));
   Prefs::AddInt(CounterKeys::kTablesBought.at(_room), 1);
   SaveValue();
 }

@@ -112,7 +112,7 @@ void Zone::OpenContent() {
   if (_animalSpawner) _animalSpawner->Initialise(*this);
   for (TableZoneBehaviour* row : _tableZones) row->Initialise(*this);
   for (IZoneContent* secretary : _secretaryBehaviours) secretary->Initialise(*this);
-  if (_moneyStackBehaviour) _moneyStackBehaviour->Initialise();
+  if (_moneyStackBehaviour) _moneyStackBehaviour->Initialise(_id);
   for (int i = 0; i < _nurseZoneSettings.openedNurses; ++i) SpawnNurse();
   if (_physicsDoorBehaviour) {
     Tween::After(this, 0, [this] { _physicsDoorBehaviour->SetState(true); });

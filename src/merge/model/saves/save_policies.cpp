@@ -35,14 +35,6 @@ bool Has(GameSaveType parts, GameSaveType part) {
 
 }  // namespace
 
-/// The files of one write, and the parts they hold.
-struct GameSavePolicy::Batch {
-  GameSaveType requested;
-  GameSaveType parts{};
-  std::vector<FileBytes> files;
-  std::string names;
-};
-
 void GameSavePolicy::Introduce(Injector& inject) {
   inject(_configProcessor, _evolutionsService, _game, _inventoryService, _stockService, _user,
          _serializeStrategy);
@@ -55,32 +47,21 @@ void GameSavePolicy::Initialize() {
 void GameSavePolicy::Dispose() {
   AppEventsListener::UnsubscribeFromApplicationQuit(*this);
   // A write under way may yet fail, and nobody would be left to repeat it.
-  if (!MainLoop::IsQuitting()) {
-    for (const GameSaveType part : _writing) Queue(part);
-  }
-  TrySave();
+  Workers::Finish();
+  if (_game->isLoaded && !_isDisposed) SaveTogether(TakeQueue());
   _isDisposed = true;
-  // Whatever the puzzle holds is written before the keys are, or never if the game quits now.
-  if (!MainLoop::IsQuitting()) ReleaseKeys();
 }
 
 void GameSavePolicy::OnApplicationQuit() {
-  if (_game->isLoaded) TrySave(GameSaveType::All);
+  if (!_game->isLoaded || _isDisposed) return;
+  Workers::Finish();
+  SaveTogether(GameSaveType::All);
 }
 
 bool GameSavePolicy::Flush() {
-  if (!_game->isLoaded) return false;
+  if (!_game->isLoaded || _isDisposed) return false;
   Workers::Finish();
-  TrySave();
-  Workers::Finish();
-  // The caller would now have the key-value store forget what the puzzle took from it.
-  if (_hasFailed && !std::exchange(_isHoldingKeys, true)) Prefs::Hold();
-  const std::scoped_lock lock(_queueMutex);
-  return _saveQueue.empty();
-}
-
-void GameSavePolicy::ReleaseKeys() {
-  if (std::exchange(_isHoldingKeys, false)) Prefs::Release();
+  return SaveTogether(TakeQueue());
 }
 
 void GameSavePolicy::Queue(GameSaveType saveType) {
@@ -88,27 +69,31 @@ void GameSavePolicy::Queue(GameSaveType saveType) {
   _saveQueue.insert(saveType);
 }
 
+GameSaveType GameSavePolicy::TakeQueue() {
+  const std::scoped_lock lock(_queueMutex);
+  GameSaveType parts{};
+  for (const GameSaveType saveType : std::exchange(_saveQueue, {})) parts = parts | saveType;
+  return parts;
+}
+
 void GameSavePolicy::TrySave() {
   if (!_game->isLoaded || _isDisposed) return;
-  const GameSaveType queued = [this] {
-    const std::scoped_lock lock(_queueMutex);
-    GameSaveType parts{};
-    for (const GameSaveType saveType : std::exchange(_saveQueue, {})) parts = parts | saveType;
-    return parts;
-  }();
-  if (queued != GameSaveType{}) TrySave(queued);
+  if (const GameSaveType queued = TakeQueue(); queued != GameSaveType{}) TrySave(queued);
 }
 
 void GameSavePolicy::TrySave(GameSaveType saveType) {
-  using enum GameSaveType;
-  Batch batch{.requested = saveType};
-  Add(batch, Field, [this] { return _configProcessor->BuildLevel(); });
-  Add(batch, User, [this] { return _user->GetData(); });
-  Add(batch, Inventory, [this] { return _inventoryService->GetData(); });
-  Add(batch, Stock, [this] { return _stockService->GetData(); });
-  Add(batch, EvolutionsProgress, [this] { return _evolutionsService->GetData(); });
+  // Once something waits, a write on the worker could land before or after it.
+  if (_hasFailed || Prefs::IsWaitingFor(IGameSaveService::kPartner)) {
+    Workers::Finish();
+    SaveTogether(saveType);
+    return;
+  }
+  Batch batch = MakeBatch(saveType);
+  if (!batch.isComplete) {
+    SaveTogether(batch);
+    return;
+  }
   if (batch.files.empty()) return;
-
   _writing.insert(batch.parts);
   const Ref<GameSavePolicy> self = this;
   _serializeStrategy->Save(std::move(batch.files), [self, parts = batch.parts, names = batch.names](
@@ -118,15 +103,43 @@ void GameSavePolicy::TrySave(GameSaveType saveType) {
   });
 }
 
+bool GameSavePolicy::SaveTogether(GameSaveType saveType) {
+  Batch batch = MakeBatch(saveType);
+  return SaveTogether(batch);
+}
+
+bool GameSavePolicy::SaveTogether(Batch& batch) {
+  // With nothing to write, the keys tied to the puzzle can still go: it holds them already.
+  const bool isWritten =
+      (batch.files.empty() && batch.isComplete && !Prefs::IsWaitingFor(kPartner)) ||
+      Prefs::SaveWith(kPartner, std::move(batch.files), batch.isComplete);
+  if (!isWritten) Log::Error("Could not save {} yet: it waits to be tried again", batch.names);
+  _hasFailed = !isWritten;
+  if (!isWritten) Queue(batch.parts);
+  return isWritten && batch.isComplete;
+}
+
+GameSavePolicy::Batch GameSavePolicy::MakeBatch(GameSaveType saveType) {
+  using enum GameSaveType;
+  Batch batch{.requested = saveType};
+  Add(batch, Field, [this] { return _configProcessor->BuildLevel(); });
+  Add(batch, User, [this] { return _user->GetData(); });
+  Add(batch, Inventory, [this] { return _inventoryService->GetData(); });
+  Add(batch, Stock, [this] { return _stockService->GetData(); });
+  Add(batch, EvolutionsProgress, [this] { return _evolutionsService->GetData(); });
+  return batch;
+}
+
 template <class Build>
 void GameSavePolicy::Add(Batch& batch, GameSaveType part, Build build) {
   if (!Has(batch.requested, part)) return;
   const std::string name = SavesHelper::GetFileNameWithExtension<std::invoke_result_t<Build>>();
   FileBytes file = _serializeStrategy->ToFile(build());
-  // Such a file would hold every later write back, so it waits alone.
+  // Such a file would hold every later write back, so it waits alone, and counts as not saved.
   if (Files::IsLeftAlone(file.path)) {
     Log::Error("Could not save {}: it could not be read, so it is left alone", name);
     Queue(part);
+    batch.isComplete = false;
     return;
   }
   batch.files.push_back(std::move(file));
@@ -136,10 +149,9 @@ void GameSavePolicy::Add(Batch& batch, GameSaveType part, Build build) {
 
 void GameSavePolicy::OnWritten(GameSaveType parts, bool succeeded) {
   _writing.erase(_writing.find(parts));
-  _hasFailed = !succeeded;
-  if (!succeeded) Queue(parts);
-  // It held everything that was queued, so whatever moved from the keys is in the files now.
-  if (succeeded) ReleaseKeys();
+  if (succeeded) return;
+  _hasFailed = true;
+  Queue(parts);
 }
 
 void GameSaveEveryIntervalService::Introduce(Injector& inject) {

@@ -6,6 +6,7 @@
 #include "framework/helpers/app_events_listener.h"
 #include "framework/messages/message_bus.h"
 #include "merge/model/saves/game_save_service.h"
+#include "platform/storage/files.h"
 
 namespace paws::merge {
 
@@ -25,6 +26,10 @@ struct UserServiceModel;
 /// order on that same worker, which is how a later load, and the quit, come to wait for them. The
 /// files of one write are replaced together, so a gain that moved from one part to another is
 /// never lost, nor saved twice.
+///
+/// A flush, the write when the puzzle is left or the game quits, and every write after one that
+/// failed go instead, at once, in one step with the key-value store (`Prefs::SaveWith`), which
+/// keeps them if they fail and tries them again with each of its own writes.
 class GameSavePolicy : public Tracked,
                        public IGameSaveService,
                        public IAppQuitHandler,
@@ -49,11 +54,23 @@ class GameSavePolicy : public Tracked,
   bool IsWriting() const { return !_writing.empty(); }
 
  private:
-  struct Batch;
+  /// The files of one write, and the parts they hold.
+  struct Batch {
+    GameSaveType requested;
+    GameSaveType parts{};
+    std::vector<FileBytes> files;
+    std::string names;
+    /// False when a part could not be written because its file could not be read.
+    bool isComplete = true;
+  };
+  GameSaveType TakeQueue();
+  Batch MakeBatch(GameSaveType saveType);
   template <class Build>
   void Add(Batch& batch, GameSaveType part, Build build);
+  /// Writes in one step with the key-value store, now. True if every part is on disk.
+  bool SaveTogether(GameSaveType saveType);
+  bool SaveTogether(Batch& batch);
   void OnWritten(GameSaveType parts, bool succeeded);
-  void ReleaseKeys();
 
   std::mutex _queueMutex;
   std::set<GameSaveType> _saveQueue;
@@ -61,8 +78,6 @@ class GameSavePolicy : public Tracked,
   std::multiset<GameSaveType> _writing;
   /// The last write failed.
   bool _hasFailed = false;
-  /// The key-value store waits until the puzzle's files have been written.
-  bool _isHoldingKeys = false;
   bool _isDisposed = false;
 
   IConfigProcessor* _configProcessor = nullptr;

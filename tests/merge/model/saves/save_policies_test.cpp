@@ -137,7 +137,8 @@ TEST_F(ThreadedSaves, AWriteCutShortIsFinishedAndTriedAgainWhole) {
   EXPECT_EQ(Written(), "");
   EXPECT_EQ(bytes("field.dat"), field);
   EXPECT_EQ(bytes("stock.dat"), stock);
-  EXPECT_EQ(log.Count(LogLevel::Error, "Could not save field.dat, stock.dat: Cannot write"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error, "Could not save field.dat, stock.dat: Cannot put in place"),
+            1);
   EXPECT_FALSE(Saves().Flush());
 
   isFieldStuck = false;
