@@ -7,7 +7,7 @@ GAME_PACKAGES=(
   librecast-dev libbox2d-dev libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev
   fonts-quicksand fonts-noto-color-emoji
   abcmidi fluidsynth sox musescore-general-soundfont-small
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool xfonts-base
 )
 
 # install_packages PACKAGE...

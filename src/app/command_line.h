@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -44,6 +46,8 @@ class CommandLine {
   CLI::App& Parser() { return _parser; }
   RunOptions& Run() { return _run; }
   std::optional<glm::ivec2> Size() const { return _size; }
+  /// Also hands the line of a failure to `tell` once it is printed; not that of a usage error.
+  void TellFailuresTo(std::function<void(const std::string&)> tell) { _tell = std::move(tell); }
 
   /// Reads the arguments, finds the assets and calls `body`. Returns the exit status, having
   /// printed one line for a failure.
@@ -60,7 +64,9 @@ class CommandLine {
       fmt::print(stderr, "{}: {} (see --help)\n", _parser.get_name(), error.what());
       return kExitUsage;
     } catch (const std::exception& error) {
-      fmt::print(stderr, "{}: {}\n", _parser.get_name(), error.what());
+      const std::string line = fmt::format("{}: {}", _parser.get_name(), error.what());
+      fmt::print(stderr, "{}\n", line);
+      if (_tell) _tell(line);
       return EXIT_FAILURE;
     }
   }
@@ -85,6 +91,7 @@ class CommandLine {
   RunOptions _run;
   std::filesystem::path _assets;
   std::optional<glm::ivec2> _size;
+  std::function<void(const std::string&)> _tell;
 };
 
 }  // namespace paws

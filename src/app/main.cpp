@@ -11,6 +11,9 @@ int main(int argc, char** argv) {
   using namespace paws;
 
   CommandLine commandLine("paws", "Paws & Pairs: a pet clinic to run and a merge puzzle to solve.");
+  // Started from the desktop's menu, the game has no terminal to show why it could not start.
+  commandLine.TellFailuresTo(
+      [](const std::string& line) { Display::ShowProblem("Paws & Pairs", line); });
   return commandLine.Main(argc, argv, [&] {
     Process::CatchStopSignals();
     Random::Seed(std::random_device()());

@@ -54,6 +54,23 @@ TEST(CommandLine, AnswersOrRefusesInOneClearLine) {
   DataDirectory::Close();
 }
 
+TEST(CommandLine, ShowsAFailureOnTheDesktopUntilTheBoxIsClosed) {
+  const test::VirtualDesktop desktop;
+  const ScratchFolder folder;
+  std::ofstream(folder / "file");
+  ChildProcess game("./paws --data-dir " + (folder / "file/data").string());
+  // The box has no name that xdotool can read, so it is the one window beside the root.
+  const std::string windows = "xdotool search --onlyvisible --maxdepth 1 --classname '.*'";
+  ASSERT_TRUE(test::Eventually([&] {
+    ChildProcess search(windows);
+    search.Wait();
+    return std::ranges::count(search.Output(), '\n') == 2;
+  })) << game.Output();
+  EXPECT_THAT(game.Output(), HasSubstr("/file/data"));
+  ChildProcess(windows + " key --window %@ Return").Wait();
+  EXPECT_EQ(game.Wait(), 1);
+}
+
 TEST(CommandLine, TheGameOpensAWindowOfTheSizeAskedAndSavesHoweverItIsEnded) {
   const test::VirtualDesktop desktop;
   const std::string xdotool = "xdotool search --name 'Paws & Pairs' ";

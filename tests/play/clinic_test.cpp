@@ -104,6 +104,24 @@ TEST(ClinicPlay, CuresEachSicknessBuysATableARowAndARoomAndFindsThemAfterARestar
   });
 }
 
+// The room is filled with customers as the clinic loads, and some are soon sent away. Paid for,
+// they would make every restart worth a room's fees.
+TEST(ClinicPlay, ARestartPaysNothingForTheCustomersWhoAreAtTheTablesAsItBegins) {
+  test::Installation game;
+  for (int run = 0; run < 3; ++run) {
+    SCOPED_TRACE(run);
+    game.Run([](Driver& player) {
+      EnterClinic(player);
+      Vet().LevelStart(Named("SpawnPoint").GetTransform().Position());
+      player.Wait(1);
+      EXPECT_GT(Named<Zone>("Room1").TableCustomersAmount(), 0);
+      // Past their leaving, and too soon for anyone who walked in to have sat out a visit.
+      player.Wait(10);
+      EXPECT_EQ(Named<MoneyStackBehaviour>("Room1/MoneyStack").CollectedMoney(), 0);
+    });
+  }
+}
+
 TEST(ClinicPlay, EveryPadAndFixtureOfTheWholeClinicCanBeWalkedTo) {
   test::Installation game;
   Driver player(game.options);

@@ -245,6 +245,35 @@ TEST(ClinicBalance, TheTutorialsTwoCuresPayExactlyForTheSecondTable) {
   EXPECT_EQ(Named<TableBehaviour>("Room1/Table2").PriceAmount(), Money());
 }
 
+// After the puzzle's first level, each start sets the lesson of collecting up again, and seats one
+// customer for a moment.
+TEST(ClinicBalance, RestartsBeforeTheSecondTableNeitherPayAgainNorTakeTheMoney) {
+  const struct {
+    TutorialStage quitAt;
+    int money;
+    int takings;
+  } cases[] = {{TutorialStage::PickMoney, 0, 40}, {TutorialStage::UnlockFirstTable, 40, 0}};
+  for (const auto& [quitAt, money, takings] : cases) {
+    SCOPED_TRACE(EnumName(quitAt));
+    test::Installation game;
+    game.Run([quitAt](Driver& player) {
+      test::OrderSolver(player).PlayLevel();
+      GoToClinic(player);
+      FollowTo(player, quitAt);
+    });
+    for (int restart = 1; restart <= 2; ++restart) {
+      SCOPED_TRACE(restart);
+      game.Run([&](Driver& player) {
+        GoToClinic(player);
+        Vet().LevelStart(Named("SpawnPoint").GetTransform().Position());
+        player.Wait(10);  // for the customer to leave
+        EXPECT_EQ(Money(), money);
+        EXPECT_EQ(Takings(), takings);
+      });
+    }
+  }
+}
+
 TEST(FinishedClinic, StaysOpenWhenThePuzzleStartsOverOrTheKeysAreLost) {
   for (const int laterLevel : {0, 1}) {
     test::Installation game;

@@ -186,6 +186,27 @@ Display Display::OpenWindow(const char* title, std::optional<glm::ivec2> size) {
   return Display(std::move(parts));
 }
 
+void Display::ShowProblem(const char* title, const std::string& message) {
+  const char* drivers = nullptr;
+  try {
+    drivers = DesktopDrivers();
+  } catch (const std::runtime_error&) {
+    return;
+  }
+  const std::string_view chosen = drivers;
+  if (chosen.find("offscreen") != std::string_view::npos ||
+      chosen.find("dummy") != std::string_view::npos) {
+    return;
+  }
+  [[maybe_unused]] const LibraryLeaksIgnored ignored{};
+  try {
+    const Video video(drivers);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message.c_str(), nullptr);
+  } catch (const std::runtime_error&) {
+    // The line is on stderr already.
+  }
+}
+
 Display Display::OpenOffscreen(glm::ivec2 size) {
   [[maybe_unused]] const LibraryLeaksIgnored ignored{};
   Screen::SetWindowSize(size);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/core/math.h"
 
@@ -18,6 +19,11 @@ class Display {
   /// Without a size, the default or as much of it as fits the screen.
   static Display OpenWindow(const char* title, std::optional<glm::ivec2> size);
   static Display OpenOffscreen(glm::ivec2 size);
+
+  /// Shows `message` in a box on the desktop and waits until the player closes it, for a problem
+  /// that ends the game before it has a window. Does nothing where no desktop can be reached: with
+  /// neither DISPLAY nor WAYLAND_DISPLAY set, or a driver that shows nothing.
+  static void ShowProblem(const char* title, const std::string& message);
 
   Display(Display&& other) noexcept;
   ~Display();

@@ -107,7 +107,7 @@ void LevelTutorialBehaviour::TutorialStagesCustomer() {
   if (PuzzleProgress::Level() == 0) {
     TutorialController::EnableTutorial(TutorialStage::PickFirstAnimal);
   } else if (PuzzleProgress::Level() == 1) {
-    CurrenciesController::Set(CurrencyType::Money, 0);
+    // The lesson lays only what the table still lacks, so a restart keeps what was collected.
     TutorialController::EnableTutorial(TutorialStage::PickMoney);
   } else {
     TutorialController::FinishTutorial();

@@ -19,6 +19,9 @@ class CustomerBehaviour final : public Character {
   void Initialise(Zone& zone);
   /// Sends it away.
   void LeavingCustomer();
+  /// For one who is at its table as the game begins: it stands for a visit from before the game
+  /// last ended, and pays nothing when it goes. Call it after `Initialise`.
+  void WaiveFee() { _hasPaid = true; }
   /// Shrinks away and goes back to the pool.
   void DisableCustomer();
 

@@ -170,16 +170,17 @@ Routine AnimalSpawner::SeatOneAndLeave() {
   const Ref<CustomerBehaviour> customer =
       &LevelController::SpawnCustomer(table->GetTransform().Position());
   Admit(*customer);
+  customer->WaiveFee();
   co_await Seconds(kBriefVisit);
   customer->LeavingCustomer();
 }
 
 void AnimalSpawner::SpawnBulkCustomers() {
   _areCustomersComing = true;
-  StartRoutine(SeatBulk());
+  StartRoutine(SeatBulk(!HasGameBegun()));
 }
 
-Routine AnimalSpawner::SeatBulk() {
+Routine AnimalSpawner::SeatBulk(bool isAtStart) {
   // A zone initialises its spawner before its tables.
   co_await NextFrame();
   co_await Until(HasGameBegun);
@@ -190,6 +191,7 @@ Routine AnimalSpawner::SeatBulk() {
     CustomerBehaviour& customer = LevelController::SpawnCustomer(table->GetTransform().Position());
     customer.SetWarpToTable(true);
     Admit(customer);
+    if (isAtStart) customer.WaiveFee();
   }
   co_await Seconds(kBulkPause);
   StartCustomersAutoSpawn(kCustomerLoopDelay);

@@ -50,9 +50,10 @@ class AnimalSpawner final : public Component {
   CustomerBehaviour* SpawnSingleCustomerTutorial() { return SpawnSingleCustomer(); }
   /// One at the entrance, who is not listed.
   CustomerBehaviour& SpawnCustomer();
-  /// One who is at a table when the game begins, and soon leaves.
+  /// One who is at a table when the game begins, and soon leaves without paying.
   void SingleLeavingCustomer();
-  /// Fills most free seats when the game begins, and later starts the customer loop.
+  /// Fills most free seats when the game begins, and later starts the customer loop. Called as
+  /// the clinic loads, it seats customers who pay nothing, or every restart would pay for a room.
   void SpawnBulkCustomers();
   /// Every call starts a loop of its own; `DisableCustomerAutoSpawn` stops only the latest.
   void StartCustomersAutoSpawn(float delay);
@@ -73,7 +74,7 @@ class AnimalSpawner final : public Component {
   Routine VisitorLoop();
   Routine CustomerLoop();
   Routine SeatOneAndLeave();
-  Routine SeatBulk();
+  Routine SeatBulk(bool isAtStart);
   /// Begins the visit of a customer fresh from the pool, and lists it.
   void Admit(CustomerBehaviour& customer);
 
