@@ -177,7 +177,6 @@ TEST(PuzzleVisits, MemoryAndListenersLevelOff) {
     auto& scenes = shell::SceneStateManager::Instance();
     return Footprint{mallinfo2().uordblks,
                      scenes.OnGameScene().Count() + scenes.OnPuzzleSceneLoad().Count() +
-                         Button::OnAnyClick().Count() +
                          shell::EnvironmentManager::Instance().OnMoneyRewardZone1().Count()};
   };
 

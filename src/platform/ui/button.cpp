@@ -26,18 +26,12 @@ void Button::Describe(Schema<Button>& schema) {
   schema.Field("interactable", &Button::_interactable);
   schema.Field("squash", &Button::_squash);
   schema.Field("disabledColor", &Button::_disabledColor);
-  schema.Field("clicks", &Button::_clicks);
   schema.Operation("SetInteractable", &Button::SetInteractable);
 }
 
 Button::~Button() { std::erase(EnabledButtons(), this); }
 
 const std::vector<Button*>& Button::Enabled() { return EnabledButtons(); }
-
-Event<>& Button::OnAnyClick() {
-  static Event<> event;
-  return event;
-}
 
 void Button::SetInteractable(bool interactable) {
   _interactable = interactable;
@@ -49,7 +43,6 @@ void Button::SetInteractable(bool interactable) {
 void Button::Click() {
   if (!AcceptsTaps()) return;
   _onClick.Raise();
-  if (_clicks) OnAnyClick().Raise();
 }
 
 bool Button::AcceptsTaps() const {

@@ -19,9 +19,8 @@ class Button final : public Component, public PointerHandler {
   /// Every button that is active and enabled, in no particular order.
   static const std::vector<Button*>& Enabled();
 
+  /// A button has no sound of its own: whatever handles its click plays one if it has one.
   SceneEvent& OnClick() { return _onClick; }
-  /// Raised after the own event of any button that clicks, for the feedback that they share.
-  static Event<>& OnAnyClick();
 
   bool Interactable() const { return _interactable; }
   /// While off it ignores taps, and its own graphic shows `disabledColor` if it has one.
@@ -41,7 +40,6 @@ class Button final : public Component, public PointerHandler {
   SceneEvent _onClick;
   bool _interactable = true;
   bool _squash = true;
-  bool _clicks = true;  // off for a button whose handler gives its own feedback
   std::optional<Color> _disabledColor;
   std::optional<Vec3> _restScale;  // set while it is squashed or springing back
   Tween _motion;

@@ -2,8 +2,6 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/content/schema.h"
-#include "platform/core/time.h"
-#include "platform/ui/button.h"
 #include "shell/prefs_handler.h"
 #include "shell/scenes/scene_state_manager.h"
 
@@ -44,11 +42,6 @@ void AudioManager::OnCreated() {
   SceneStateManager& scenes = SceneStateManager::Instance();
   scenes.OnGameScene().Add(this, [this] { Play_MM_Music(kClinicMusic); });
   scenes.OnPuzzleSceneLoad().Add(this, [this] { Play_MM_Music(kPuzzleMusic); });
-  Button::OnAnyClick().Add(this, &AudioManager::Click);
-}
-
-void AudioManager::Click() {
-  if (std::exchange(_lastClickFrame, Time::Frame()) != Time::Frame()) SFX_Play(_click);
 }
 
 void AudioManager::MusicUpdate() {

@@ -30,8 +30,7 @@ class AudioManager final : public SceneObjectSingleton<AudioManager> {
   /// Ends every effect, and sets their volume to full whatever the switch says.
   void StopSound();
 
-  /// Every button plays this by itself, so it sounds at most once a frame.
-  void Click();
+  void Click() { SFX_Play(_click); }
   void GeneratorClick() { SFX_Play(_generatorClick); }
   void Confetti() { SFX_Play(_levelUp); }
   void MeregItems() { SFX_Play(_merge); }
@@ -63,7 +62,6 @@ class AudioManager final : public SceneObjectSingleton<AudioManager> {
   AudioClip _collectMoney;
   AudioClip _pickCash;
   AudioClip _skipCharging;
-  int64_t _lastClickFrame = -1;
 };
 
 }  // namespace paws::shell

@@ -10,6 +10,7 @@
 #include "platform/storage/files.h"
 #include "platform/ui/button.h"
 #include "platform/ui/joystick.h"
+#include "support/lookup.h"
 #include "support/temporary_data_directory.h"
 
 namespace paws::clinic {
@@ -29,16 +30,15 @@ std::vector<std::string>& WatchLinks() {
 TEST(ClinicPanels, PauseFreezesTheClinicAndItsSettingsAreKept) {
   test::Installation game;
   game.Run([](Driver& player) {
-    static float lastVolume = 0;
-    AudioSource::OnPlayed().Add([](const AudioClip&, float volume) { lastVolume = volume; });
+    const auto effectsVolume = [] { return test::Named<AudioSource>("SoundSource").Volume(); };
     EnterClinic(player);
     Open(player, "PauseButton");
     const double pausedAt = Time::Now();
     Open(player, "PausePanel/SettingsButton");
-    EXPECT_GT(lastVolume, 0);
+    EXPECT_GT(effectsVolume(), 0);
     player.Tap("SoundSwitch");
     player.Tap("NextLanguage");
-    EXPECT_EQ(lastVolume, 0);
+    EXPECT_EQ(effectsVolume(), 0);
     player.Until("NONE", 0);
     player.Tap("PreviousLanguage");
     player.Until("ENGLISH", 0);

@@ -95,7 +95,9 @@ TEST_F(Script, TheClockRunsWithTheFramesAndCanBeMoved) {
 
 TEST_F(Script, AnExceptionInACallbackFailsItsLine) {
   const test::ExpectExceptions expected;
-  Button::OnAnyClick().Add([] { throw std::runtime_error("boom"); });
+  MainLoop::At(Stage::Tweens).Add([] {
+    if (Scenes::FindObject("Gift")->ActiveSelf()) throw std::runtime_error("boom");
+  });
   EXPECT_THAT(Play("wait 1\ntap \"Open\"\nwait 1"),
               testing::AllOf(HasSubstr("line 2"), HasSubstr("boom")));
 }

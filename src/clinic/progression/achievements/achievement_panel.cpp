@@ -4,7 +4,6 @@
 #include "clinic/world/money/currencies_controller.h"
 #include "platform/content/schema.h"
 #include "platform/storage/prefs.h"
-#include "shell/audio/audio_manager.h"
 
 namespace paws::clinic {
 
@@ -26,7 +25,6 @@ AchievementRow& AchievementPanel::AddRow() const {
 void AchievementPanel::Pay(int reward) {
   CurrenciesController::Add(CurrencyType::Money, reward);
   Prefs::Save();
-  shell::AudioManager::Instance().CollectMoney();
 }
 
 CounterAchievementPanel::CounterAchievementPanel(std::vector<AchievementTrack> tracks) {

@@ -75,7 +75,6 @@ void Ambulance::OnUpdate() {
 Routine Ambulance::Trip(int pickup) {
   _rescueBtn->SetInteractable(false);
   _statusText->SetText("On the way!");
-  shell::AudioManager::Instance().SFX_Play({"Sounds/Siren"});
   co_await Drive(kPickupPoint, -kFullTurn);
 
   _pickupText->SetNumber(pickup);

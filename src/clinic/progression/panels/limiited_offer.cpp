@@ -9,7 +9,6 @@
 #include "platform/core/time.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/text.h"
-#include "shell/audio/audio_manager.h"
 
 namespace paws::clinic {
 namespace {
@@ -44,7 +43,6 @@ void LimiitedOffer::Claim() {
   Prefs::SetInt(kTakenKey, 1);
   CurrenciesController::Add(CurrencyType::Money, _gift);
   Prefs::Save();
-  shell::AudioManager::Instance().Reward();
 }
 
 void LimiitedOffer::OnStarted() {

@@ -17,7 +17,6 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "shell/audio/audio_manager.h"
 
 namespace paws::clinic {
 namespace {
@@ -163,7 +162,6 @@ void UpgradeUIPanel::PurchaseButton() {
 void UpgradeUIPanel::PurchaseAdButton() {
   if (_upgrade->NextStage() == nullptr) return;
   _upgrade->UpgradeStage();
-  shell::AudioManager::Instance().Reward();
 }
 
 }  // namespace paws::clinic

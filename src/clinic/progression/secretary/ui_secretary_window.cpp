@@ -11,7 +11,6 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
-#include "shell/audio/audio_manager.h"
 
 namespace paws::clinic {
 namespace {
@@ -118,7 +117,6 @@ int UISecretaryWindow::OpenedNurses() const { return _zone->GetNurseZoneSettings
 void UISecretaryWindow::OnNursePurchased() {
   if (!_zone || _zone->GetNextNurseSettings() == nullptr) return;
   _zone->UnlockNurse();
-  shell::AudioManager::Instance().Reward();
   Tween::After(this, 0, &UISecretaryWindow::RedrawNurses);
 }
 

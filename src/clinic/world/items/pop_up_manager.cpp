@@ -3,7 +3,6 @@
 #include "platform/content/schema.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "shell/audio/audio_manager.h"
 
 namespace paws::clinic {
 namespace {
@@ -22,7 +21,6 @@ void PopUpManager::Describe(Schema<PopUpManager>& schema) {
   schema.Field("mainPanel", &PopUpManager::_mainPanel).Required();
   schema.Field("panels", &PopUpManager::_panels).Required();
   schema.Field("notEnoughCash", &PopUpManager::_notEnoughCash).Required();
-  schema.Field("notEnoughCashSound", &PopUpManager::_notEnoughCashSound);
   schema.Field("boughtPanel", &PopUpManager::_boughtPanel).Required();
   schema.Field("noOfItemsBought", &PopUpManager::_noOfItemsBought).Required();
   schema.Field("itemImage", &PopUpManager::_itemImage).Required();
@@ -48,9 +46,6 @@ void PopUpManager::ShowBoughtPanel(int noOfItems, const Sprite& icon) {
 
 void PopUpManager::HideBoughtPanel() { _boughtPanel->SetActive(false); }
 
-void PopUpManager::ShowNotEnoughCashNotification() {
-  Replay(*_notEnoughCash);
-  shell::AudioManager::Instance().SFX_Play(_notEnoughCashSound);
-}
+void PopUpManager::ShowNotEnoughCashNotification() { Replay(*_notEnoughCash); }
 
 }  // namespace paws::clinic

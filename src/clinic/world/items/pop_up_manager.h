@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "platform/audio/audio_clip.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
 
@@ -33,7 +32,6 @@ class PopUpManager final : public Component {
   Ref<SceneObject> _mainPanel;
   std::vector<Ref<SceneObject>> _panels;
   Ref<SceneObject> _notEnoughCash;
-  AudioClip _notEnoughCashSound;
   Ref<SceneObject> _boughtPanel;
   Ref<Text> _noOfItemsBought;
   Ref<Image> _itemImage;

@@ -15,7 +15,6 @@
 #include "platform/content/schema.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "shell/audio/audio_manager.h"
 
 namespace paws::merge {
 
@@ -85,7 +84,6 @@ void UserInfoPresenter::ShowLevel() {
 
 void UserInfoPresenter::OnLevelUpdated() {
   View().EnableLevelUpButton(false);
-  shell::AudioManager::Instance().Confetti();
 
   _prizesInFlight = static_cast<int>(_prizes.size());
   for (const Prize& prize : std::exchange(_prizes, {})) {
