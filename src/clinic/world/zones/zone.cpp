@@ -104,10 +104,7 @@ void Zone::Initialise() {
     OfferNeighbours();
   }
   SetUnlocked(_id == 0 || Prefs::GetInt(kUnlockKey) == 1);
-  // The pay of a puzzle level goes to the first room alone, once.
-  if (_id == 0) {
-    shell::EnvironmentManager::Instance().OnMoneyRewardZone1().Add(this, &Zone::MoneyReward);
-  }
+  shell::EnvironmentManager::Instance().OnMoneyRewardZone1().Add(this, &Zone::MoneyReward);
 }
 
 void Zone::OpenContent() {
