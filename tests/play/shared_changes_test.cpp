@@ -8,13 +8,16 @@
 #include <unistd.h>
 
 #include "clinic/progression/achievements/counter_keys.h"
+#include "clinic/progression/pages/ui_controller.h"
 #include "clinic/progression/secretary/secretary_rows.h"
+#include "clinic/progression/secretary/ui_secretary_window.h"
 #include "clinic/world/items/dispenser_ui.h"
 #include "clinic/world/level/level_controller.h"
 #include "clinic/world/level/level_save.h"
 #include "clinic/world/money/currencies_controller.h"
 #include "clinic/world/player/player_behavior.h"
 #include "clinic/world/purchase/purchase_object.h"
+#include "clinic/world/zones/zone.h"
 #include "drive/board_player.h"
 #include "drive/clinic_shortcuts.h"
 #include "merge/model/player/elements_stock_service.h"
@@ -142,6 +145,20 @@ const Action kActions[] = {
     {"BuyMedicine", [](Driver&) { WriteEverything(); },
      [](Driver& player) {
        All<clinic::DispenserUI>().front()->PurchaseSoap(200);
+       player.Wait(2);
+     }},
+    {"HireANurse", [](Driver&) { WriteEverything(); },
+     [](Driver& player) {
+       // The secretary's window, as the first room's ring opens it.
+       auto& window = clinic::UIController::GetPage<clinic::UISecretaryWindow>();
+       for (clinic::Zone* room : All<clinic::Zone>()) {
+         if (room->ID() == 0) window.ApplyNurseSettings(*room);
+       }
+       const int money = CurrenciesController::Get(CurrencyType::Money);
+       for (clinic::DoctorUIPanel* row : All<clinic::DoctorUIPanel>()) {
+         row->PurchaseButton();  // only the next nurse's row sells
+         if (CurrenciesController::Get(CurrencyType::Money) != money) break;
+       }
        player.Wait(2);
      }},
     {"BuyAnUpgrade", [](Driver&) { WriteEverything(); },
