@@ -12,9 +12,11 @@
 #include "clinic/progression/secretary/secretary_rows.h"
 #include "clinic/progression/secretary/ui_secretary_window.h"
 #include "clinic/world/items/dispenser_ui.h"
+#include "clinic/world/items/item.h"
 #include "clinic/world/level/level_controller.h"
 #include "clinic/world/level/level_save.h"
 #include "clinic/world/money/currencies_controller.h"
+#include "clinic/world/money/money_stack_behaviour.h"
 #include "clinic/world/player/player_behavior.h"
 #include "clinic/world/purchase/purchase_object.h"
 #include "clinic/world/zones/zone.h"
@@ -27,8 +29,11 @@
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/record.h"
+#include "shell/menu/main_menu_handler.h"
 #include "shell/orders/customer.h"
 #include "shell/orders/customer_manager.h"
+#include "shell/prefs_handler.h"
+#include "shell/puzzle/game_manager.h"
 #include "shell/puzzle_progress.h"
 #include "shell/rewards/reward_list.h"
 #include "support/installation.h"
@@ -52,9 +57,8 @@ std::vector<T*> All() {
   return found;
 }
 
-std::string CardsKey() {
-  return "CurrentPuzzleLevel" + std::to_string(shell::PuzzleProgress::Level());
-}
+/// The cards left of the level that the board player plays.
+std::string CardsKey() { return "CurrentPuzzleLevel" + std::to_string(BoardPlayer::kLevel); }
 
 /// What the player has, as a restart finds it: the clinic, the keys, and the puzzle.
 std::string Ledger(Driver& player) {
@@ -64,6 +68,11 @@ std::string Ledger(Driver& player) {
         std::string(clinic::CounterKeys::kSpeedBought), std::string("TableCounter_0"),
         std::string(shell::PuzzleProgress::kLevelKey), CardsKey(), std::string("Coins")}) {
     text += fmt::format("{} {}; ", key, Prefs::GetInt(key, -1));
+  }
+  for (clinic::Zone* room : All<clinic::Zone>()) {
+    if (room->MoneyStack() != nullptr) {
+      text += fmt::format("room {} stack {}; ", room->ID(), room->MoneyStack()->CollectedMoney());
+    }
   }
   const auto& level = *Scenes::FindComponent<clinic::LevelController>();
   text += Serialize(level.Save().As<clinic::LevelSave>(), RecordFormat::Json) + "; ";
@@ -255,6 +264,144 @@ TEST_P(SharedChangeTest, AKillAtAnyStepOfItsWritesKeepsAllOrNothing) {
 
 INSTANTIATE_TEST_SUITE_P(, SharedChangeTest, testing::ValuesIn(kActions),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// The clinic's money and soap, the gift waiting in the keys and the puzzle's coins, as a restart
+/// finds them.
+struct Purse {
+  int money = 0;
+  int soap = 0;
+  int gift = 0;
+  int coins = 0;
+
+  /// In the clinic.
+  static std::string Read(Driver& player) {
+    const BoardPlayer board(player);  // which takes a gift over
+    const Purse purse{CurrenciesController::Get(CurrencyType::Money),
+                      Prefs::GetInt("Soap", clinic::Item::kDefaultStock),
+                      Prefs::GetInt(shell::PrefsHandler::kCoinsKey),
+                      BoardPlayer::User().softCurrency.Value()};
+    return Serialize(purse, RecordFormat::Json);
+  }
+  static Purse From(const std::string& text) {
+    return Deserialize<Purse>(text, RecordFormat::Json);
+  }
+  void Fields(RecordFields& field) {
+    field("money", money);
+    field("soap", soap);
+    field("gift", gift);
+    field("coins", coins);
+  }
+};
+
+bool IsPuzzleFile(const fs::path& path) { return path.parent_path().filename() == "Saves"; }
+
+// A write that fails takes nothing away once writing works again, and meanwhile nothing says
+// that the game was saved.
+TEST(FailedWriteTest, TheGiftsCoinsAndAClinicSpendAreKeptUntilWritingWorksAgain) {
+  constexpr int kGift = 50;
+  constexpr int kSoapPrice = 200;
+  const struct {
+    const char* name;
+    Files::Fault fault;  ///< While the game plays.
+    bool isUserFileUnreadable;
+  } cases[] = {
+      {"a full disk", [](WriteStep, const fs::path&) { return true; }, false},
+      {"a puzzle folder that cannot be written",
+       [](WriteStep, const fs::path& path) { return IsPuzzleFile(path); }, false},
+      {"a puzzle file that cannot be read", {}, true},
+  };
+  for (const auto& failure : cases) {
+    SCOPED_TRACE(failure.name);
+    test::Installation game;
+    const Purse before = Purse::From(game.RunFor([](Driver& player) {
+      EnterClinic(player);
+      CurrenciesController::Add(CurrencyType::Money, kSavings);
+      shell::PrefsHandler::AddCoins(kGift);
+      EXPECT_TRUE(Prefs::Save());
+      return Purse::Read(player);
+    }));
+    ASSERT_EQ(before.gift, 0) << "the puzzle took the gift over";
+    // A second gift, to be taken over while writing fails.
+    game.Run([](Driver& player) {
+      player.Until("MenuCanvas");
+      shell::PrefsHandler::AddCoins(kGift);
+    });
+    const fs::path user = game.DataPath() / "Saves/user.dat";
+    const fs::path kept = game.DataPath().parent_path() / "user.dat";
+    if (failure.isUserFileUnreadable) {
+      fs::rename(user, kept);
+      fs::create_directory(user);
+    }
+    game.Run([&](Driver& player) {
+      EnterClinic(player);
+      Files::SetFault(failure.fault);
+      {
+        const BoardPlayer board(player);  // which takes the gift over
+        player.Wait(12);
+      }
+      shell::GameManager::Instance()->Home();
+      player.WaitFor([] { return Scenes::FindComponent<shell::CustomerManager>() == nullptr; });
+      All<clinic::DispenserUI>().front()->PurchaseSoap(kSoapPrice);
+      player.Wait(2);
+      EXPECT_FALSE(Prefs::Save()) << "the game says it was saved";
+      Files::SetFault({});  // the space is freed, and the game quits
+    });
+    if (failure.isUserFileUnreadable) {
+      fs::remove(user);
+      fs::rename(kept, user);
+    }
+    const Purse after = Purse::From(game.RunFor([](Driver& player) {
+      EnterClinic(player);
+      return Purse::Read(player);
+    }));
+    // The gift is in the puzzle or still waits for it, but once.
+    EXPECT_TRUE((after.gift == 0 && after.coins == before.coins + kGift) ||
+                (after.gift == kGift && after.coins == before.coins))
+        << "gift " << after.gift << ", coins " << after.coins << " from " << before.coins;
+    EXPECT_EQ(after.money, before.money - kSoapPrice);
+    EXPECT_EQ(after.soap, before.soap + kSoapPrice);
+  }
+}
+
+// What was earned and not yet collected outlasts a quit.
+TEST(EarningsTest, MoneyOnAStackALevelsPayAndAWheelPrizeOutlastAQuit) {
+  test::Installation game;
+  const std::string waiting = game.RunFor([](Driver& player) {
+    EnterClinic(player);
+    clinic::Zone* first = nullptr;
+    for (clinic::Zone* room : All<clinic::Zone>()) {
+      if (room->ID() == 0) first = room;
+    }
+    first->OnMoneyAdded(30);  // a cure's pay
+    Prefs::SetInt(CardsKey(), 1);
+    shell::Customer& card = ReadyFirstCard(player);
+    Scenes::FindComponent<shell::CustomerManager>()->RemoveCustomer(card);
+    player.Wait(3);  // the level is complete, and its pay on its way to the stack
+    shell::GameManager::Instance()->Home();
+    player.WaitFor([] { return Scenes::FindComponent<shell::CustomerManager>() == nullptr; });
+    shell::MainMenuHandler::Instance()->AddReward(0);  // a prize of the wheel
+    EXPECT_GT(first->MoneyStack()->CollectedMoney(), 30) << "the level paid nothing";
+    return fmt::format("stack {}", first->MoneyStack()->CollectedMoney());
+  });
+  game.Run([&](Driver& player) {
+    EnterClinic(player);
+    for (clinic::Zone* room : All<clinic::Zone>()) {
+      if (room->ID() == 0) {
+        EXPECT_EQ(fmt::format("stack {}", room->MoneyStack()->CollectedMoney()), waiting);
+      }
+    }
+    EXPECT_TRUE(Prefs::HasKey(shell::RewardList::kWonKey)) << "the prize waits for the puzzle";
+    const BoardPlayer board(player);
+    EXPECT_FALSE(Prefs::HasKey(shell::RewardList::kWonKey));
+    EXPECT_GE(DiContainer::Get<merge::IElementsStockService>()->GetData().elements->size(), 1U);
+  });
+  game.Run([&](Driver& player) {
+    EnterClinic(player);
+    const BoardPlayer board(player);
+    EXPECT_GE(DiContainer::Get<merge::IElementsStockService>()->GetData().elements->size(), 1U)
+        << "the prize stays in the stock";
+  });
+}
 
 }  // namespace
 }  // namespace paws

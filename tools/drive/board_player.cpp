@@ -12,17 +12,11 @@
 #include "shell/scenes/scene_state_manager.h"
 
 namespace paws::merge {
-namespace {
-
-/// The first order level that brings no prompts of its own.
-constexpr int kQuietLevel = 3;
-
-}  // namespace
 
 BoardPlayer::BoardPlayer(Driver& driver) : _driver(driver) {
   Prefs::SetInt("MMTutorial", 1);
   Prefs::SetInt(shell::PuzzleProgress::kTutorialKey, 1);
-  Prefs::SetInt(shell::PuzzleProgress::kLevelKey, kQuietLevel);
+  Prefs::SetInt(shell::PuzzleProgress::kLevelKey, kLevel);
   if (Scenes::Find("PreSplash") != nullptr || Scenes::Find("MainMenu") != nullptr) {
     const Target inClinic("PuzzleButton");
     driver.TapWhenReady(NavMeshController::IsReady() ? inClinic : "Puzzle");

@@ -16,6 +16,9 @@ struct UserServiceModel;
 /// by its place under Configs/Elements, such as "Garden#Seed".
 class BoardPlayer {
  public:
+  /// The order level it plays: the first that brings no prompts of its own.
+  static constexpr int kLevel = 3;
+
   /// Enters the puzzle as a player who is past the first lesson, and waits for its board: by the
   /// "Puzzle" button, or if the run started in no scene, by loading it alone.
   explicit BoardPlayer(Driver& driver);

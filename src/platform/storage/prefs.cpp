@@ -278,9 +278,13 @@ bool Prefs::Save() {
     Workers::Wait();
     FinishWriting();
   }
-  if (store.file.empty() || (!store.unsavedFor && store.waiting.empty())) return true;
-  const std::shared_ptr<const Plan> plan = MakePlan();
-  return Apply(*plan, Write(*plan));
+  if (store.file.empty()) return true;
+  if (store.unsavedFor || !store.waiting.empty()) {
+    const std::shared_ptr<const Plan> plan = MakePlan();
+    if (!Apply(*plan, Write(*plan))) return false;
+  }
+  // A tied key that is still held back is not saved either.
+  return store.ties.empty();
 }
 
 void Prefs::Tie(std::string_view key, std::string_view partner) {

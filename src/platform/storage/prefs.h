@@ -33,7 +33,7 @@ class Prefs {
   static void DeleteAll();
 
   /// Writes pending changes now, with the files that wait for it. A failure is logged, returns
-  /// false and is retried later.
+  /// false and is retried later. False too while a tied key is held back.
   static bool Save();
 
   /// Ties a key to a partner, another store whose files the game writes: from now on the key's

@@ -217,6 +217,15 @@ void MainMenuHandler::ShowRewardTab(bool generators) {
   Switch(_generators, generators);
 }
 
+void MainMenuHandler::Exit() {
+  constexpr const char* kNotSaved =
+      "Some of your progress could not be saved yet. The game tries again as you quit.";
+  Text& message = _exitPanel->Find("Message")->Require<Text>();
+  if (_savedText.empty()) _savedText = message.GetText();
+  message.SetText(Prefs::Save() ? _savedText : kNotSaved);
+  Switch(_exitPanel, true);
+}
+
 void MainMenuHandler::ExitYes() {
   MainLoop::RequestQuit();
   AudioManager::Instance().Click();

@@ -43,7 +43,8 @@ class MainMenuHandler final : public Component {
   void Save() { Switch(_settingPanel, false); }
   void Achievement() { Switch(_achievementPanel, true); }
   void ShelfOff() { Switch(_achievementPanel, false); }
-  void Exit() { Switch(_exitPanel, true); }
+  /// Asks whether to quit, and says that the progress is saved only once it is.
+  void Exit();
   void ExitNo() { Switch(_exitPanel, false); }
   void ExitYes();
   void SourceStation() { ShowRewardTab(true); }
@@ -100,6 +101,8 @@ class MainMenuHandler final : public Component {
   Ref<SceneObject> _spinPanel;
   Ref<SceneObject> _settingPanel;
   Ref<SceneObject> _exitPanel;
+  /// The exit panel's words for a game that is saved.
+  std::string _savedText;
   Ref<SceneObject> _items;
   Ref<SceneObject> _generators;
   Ref<SceneObject> _rewardPanel;
