@@ -42,6 +42,7 @@ void PurchaseAreaBehaviour::Describe(Schema<PurchaseAreaBehaviour>& schema) {
   schema.Field("currencyImage", &PurchaseAreaBehaviour::_currencyImage).Required();
   schema.Field("blockImage", &PurchaseAreaBehaviour::_blockImage).Required();
   schema.Field("borderImage", &PurchaseAreaBehaviour::_borderImage).Required();
+  schema.Field("triggerInset", &PurchaseAreaBehaviour::_triggerInset).AtLeast(0);
 }
 
 void PurchaseAreaBehaviour::Initialise(IPurchaseObject& target, bool blocked, bool isAdAllowed) {
@@ -50,6 +51,7 @@ void PurchaseAreaBehaviour::Initialise(IPurchaseObject& target, bool blocked, bo
     _adTrigger = &LevelController::CreatePurchaseAreaAdTrigger(GetTransform().Position());
     _adTrigger->Initialise(target);
   }
+  FitTriggers();
   _currencyImage->SetSprite(CurrenciesController::GetCurrency(target.PriceCurrencyType()).icon);
   SetAmount(target.RemainingAmount());
   SetBlockState(blocked);
@@ -60,6 +62,15 @@ void PurchaseAreaBehaviour::TransformInitialise(Vec2 size, float canvasSize,
   _canvasRectTransform->SetSize(size);
   _canvasRectTransform->SetLocalScale(canvasSize);
   _borderImage->SetPixelsPerUnitMultiplier(borderMultiplier);
+  FitTriggers();
+}
+
+void PurchaseAreaBehaviour::FitTriggers() {
+  // The face lies flat, its width along x and its height along z.
+  const Vec2 drawn = _canvasRectTransform->Size() * Vec2(_canvasRectTransform->LocalScale());
+  const Vec2 size = drawn - 2 * _triggerInset;
+  Object().Require<Collider>().SetSize(size);
+  if (_adTrigger) _adTrigger->Object().Require<Collider>().SetSize(size);
 }
 
 void PurchaseAreaBehaviour::SetAmount(int amount) {

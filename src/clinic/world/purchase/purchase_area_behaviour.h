@@ -28,7 +28,9 @@ class PurchaseAreaAdTrigger final : public Component, public TriggerListener {
 };
 
 /// A pad on the floor that shows a price, or a lock. The game page's purchase buttons serve the pad
-/// that the player stepped on last, for as long as the player stays on it.
+/// that the player stepped on last, for as long as the player stays on it. Its trigger, and that of
+/// its advertisement, are its face set back by `triggerInset`, so that it opens once the player's
+/// feet are seen on it.
 class PurchaseAreaBehaviour final : public Component, public TriggerListener {
  public:
   static void Describe(Schema<PurchaseAreaBehaviour>& schema);
@@ -50,6 +52,8 @@ class PurchaseAreaBehaviour final : public Component, public TriggerListener {
   void OnDisabled() override;
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
+  /// Sizes the triggers to the face.
+  void FitTriggers();
   void Arm();
   void Disarm();
   void ProcessPurchaseOnButton();
@@ -66,6 +70,9 @@ class PurchaseAreaBehaviour final : public Component, public TriggerListener {
   /// While the player stands on the pad.
   Ref<PlayerBehavior> _player;
   Tween _scaling;
+  /// How far the triggers stand inside the face's edge, in world units: as far as the player's body
+  /// reaches beyond its shoes.
+  float _triggerInset = 0;
   bool _isBlocked = false;
 };
 

@@ -109,7 +109,6 @@ class WorldMesh {
   /// few threads, and appends them in order.
   void AddInParallel();
   std::vector<SliceEnd> SliceEnds() const;
-  void AddSlice(size_t begin, size_t end, Batch& batch) const;
   static void AddLit(const Surface& surface, std::vector<WorldVertex>& vertices, Indices& indices,
                      Indices& added);
   void AddSolid(const SolidSurface& solid, Batch& batch) const;
