@@ -29,6 +29,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/record.h"
+#include "platform/ui/text.h"
 #include "shell/menu/main_menu_handler.h"
 #include "shell/orders/customer.h"
 #include "shell/orders/customer_manager.h"
@@ -63,10 +64,17 @@ std::string CardsKey() { return "CurrentPuzzleLevel" + std::to_string(BoardPlaye
 /// What the player has, as a restart finds it: the clinic, the keys, and the puzzle.
 std::string Ledger(Driver& player) {
   std::string text = fmt::format("money {}; ", CurrenciesController::Get(CurrencyType::Money));
-  for (const std::string& key :
-       {std::string("Soap"), std::string(clinic::CounterKeys::kNursesHired),
-        std::string(clinic::CounterKeys::kSpeedBought), std::string("TableCounter_0"),
-        std::string(shell::PuzzleProgress::kLevelKey), CardsKey(), std::string("Coins")}) {
+  std::vector<std::string_view> keys{"Soap",
+                                     clinic::CounterKeys::kNursesHired,
+                                     clinic::CounterKeys::kSpeedBought,
+                                     clinic::CounterKeys::kStrengthBought,
+                                     shell::PuzzleProgress::kLevelKey,
+                                     shell::PrefsHandler::kCoinsKey};
+  const std::string cards = CardsKey();
+  keys.emplace_back(cards);
+  keys.insert(keys.end(), clinic::CounterKeys::kTablesBought.begin(),
+              clinic::CounterKeys::kTablesBought.end());
+  for (const std::string_view key : keys) {
     text += fmt::format("{} {}; ", key, Prefs::GetInt(key, -1));
   }
   for (clinic::Zone* room : All<clinic::Zone>()) {
@@ -178,7 +186,7 @@ const Action kActions[] = {
     {"BuyATable", [](Driver&) { WriteEverything(); },
      [](Driver& player) {
        for (clinic::Purchasable* table : All<clinic::Purchasable>()) {
-         if (table->IsOpened() || !table->IsUnlocked()) continue;
+         if (table->IsOpened() || !table->IsUnlocked() || table->PriceAmount() == 0) continue;
          clinic::PlayerBehavior::GetBehavior()->ProcessPurchase(*table);
          break;
        }
@@ -204,10 +212,11 @@ class SharedChangeTest : public testing::TestWithParam<Action> {
     game.options.now = start;
   }
 
-  /// The action, with `onStep` asked at each step of a write from the moment it begins.
-  void Play(const std::function<void(int)>& onStep) {
+  /// The action, with `onStep` asked at each step of a write from the moment it begins. The run
+  /// quits in order afterwards, or is killed.
+  void Play(const std::function<void(int)>& onStep, bool quits) {
     const Action& action = GetParam();
-    game.RunAndKill([&](Driver& player) {
+    const auto play = [&](Driver& player) {
       EnterClinic(player);
       action.prepare(player);
       std::atomic<int> step = 0;
@@ -217,7 +226,12 @@ class SharedChangeTest : public testing::TestWithParam<Action> {
       });
       action.act(player);
       Files::SetFault({});
-    });
+    };
+    if (quits) {
+      game.Run(play);
+    } else {
+      game.RunAndKill(play);
+    }
   }
 
   std::string LedgerAfterRestart() {
@@ -244,7 +258,8 @@ TEST_P(SharedChangeTest, AKillAtAnyStepOfItsWritesKeepsAllOrNothing) {
   Restore();
   const fs::path counted = game.DataPath().parent_path() / "steps";
   // Written as it goes: the game's own writes would ask the hook again.
-  Play([&](int step) { std::ofstream(counted) << step + 1; });
+  // After an orderly quit, which writes whatever the action has not.
+  Play([&](int step) { std::ofstream(counted) << step + 1; }, true);
   int steps = 0;
   std::ifstream(counted) >> steps;
   const std::string after = LedgerAfterRestart();
@@ -254,9 +269,11 @@ TEST_P(SharedChangeTest, AKillAtAnyStepOfItsWritesKeepsAllOrNothing) {
   for (int stop = 0; stop < steps && !HasFailure(); ++stop) {
     SCOPED_TRACE(fmt::format("killed at step {} of {}", stop, steps));
     Restore();
-    Play([stop](int step) {
-      if (step == stop) _exit(EXIT_SUCCESS);
-    });
+    Play(
+        [stop](int step) {
+          if (step == stop) _exit(EXIT_SUCCESS);
+        },
+        false);
     const std::string found = LedgerAfterRestart();
     EXPECT_THAT(found, testing::AnyOf(before, after));
   }
@@ -344,6 +361,10 @@ TEST(FailedWriteTest, TheGiftsCoinsAndAClinicSpendAreKeptUntilWritingWorksAgain)
       All<clinic::DispenserUI>().front()->PurchaseSoap(kSoapPrice);
       player.Wait(2);
       EXPECT_FALSE(Prefs::Save()) << "the game says it was saved";
+      shell::MainMenuHandler::Instance()->Exit();
+      EXPECT_THAT(Scenes::FindObject("ExitPanel")->Find("Message")->Require<Text>().GetText(),
+                  testing::HasSubstr("could not be saved"));
+      shell::MainMenuHandler::Instance()->ExitNo();
       Files::SetFault({});  // the space is freed, and the game quits
     });
     if (failure.isUserFileUnreadable) {
