@@ -265,6 +265,7 @@ TEST_P(SharedChangeTest, AKillAtAnyStepOfItsWritesKeepsAllOrNothing) {
   const std::string after = LedgerAfterRestart();
   ASSERT_NE(before, after) << "the action changed nothing";
   ASSERT_GT(steps, 0);
+  RecordProperty("steps", steps);
 
   for (int stop = 0; stop < steps && !HasFailure(); ++stop) {
     SCOPED_TRACE(fmt::format("killed at step {} of {}", stop, steps));
