@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <map>
@@ -19,9 +20,12 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/workers.h"
 #include "platform/navigation/nav_mesh_controller.h"
+#include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/button.h"
 #include "shell/menu/main_menu_handler.h"
+#include "shell/orders/customer.h"
+#include "shell/orders/customer_manager.h"
 #include "shell/puzzle/game_manager.h"
 #include "support/installation.h"
 #include "support/lookup.h"
@@ -162,6 +166,8 @@ const std::map<std::string, Clips, std::less<>> kSounds = {
     {"MainCanvas/Hud/Level", kSilent},
     {"MainCanvas/TopPanel/Orders/View/Row/OrderCard/First/Item", kSilent},
     {"MainCanvas/TopPanel/Orders/View/Row/OrderCard/Second/Item", kSilent},
+    {"MainCanvas/TopPanel/Orders/View/Row/OrderCard/Serve",
+     {"Sounds/OrderComplete", "Sounds/Cheer*"}},
     {"MainCanvas/Prompts/Panels/NoEnergy/Window/Body/Action", kSilent},
     {"MainCanvas/Prompts/Panels/NoEnergy/Window/Body/Refill", kSilent},
     {"MainCanvas/Prompts/Panels/NoEnergy/Window/Close", kSilent},
@@ -178,6 +184,21 @@ const std::map<std::string, Clips, std::less<>> kSounds = {
     {"Windows/ElementInfoWindow/Window/Body/Content/Sources/Items/Step", kSilent},
     {"Windows/ElementInfoWindow/Window/Close", kSilent},
 };
+
+/// Whether `played`, clips joined by commas, is what `clips` gives. A clip that ends in '*' stands
+/// for any whose path begins with the rest: each of the puzzle's comments has a voice of its own.
+bool Matches(std::string_view played, const Clips& clips) {
+  for (const std::string& clip : clips) {
+    const std::string_view prefix =
+        clip.ends_with('*') ? std::string_view(clip).substr(0, clip.size() - 1) : clip;
+    if (!played.starts_with(prefix)) return false;
+    played.remove_prefix(prefix.size());
+    if (clip.ends_with('*')) played.remove_prefix(std::min(played.find(','), played.size()));
+    if (!played.empty() && !played.starts_with(',')) return false;
+    if (!played.empty()) played.remove_prefix(1);
+  }
+  return played.empty();
+}
 
 /// A button's path, less the numbers at the ends of its parts that tell the rows of a list apart.
 std::string Key(const SceneObject& button) {
@@ -387,6 +408,13 @@ void Puzzle(Driver& player, Heard& heard) {
   board.Tap(kHere);
   Open(player, "InfoPanel/Open");
   PressEach(player, "the puzzle with a present opening", heard);
+  board.Clear();
+  int column = 0;
+  for (const merge::ElementConfig* element :
+       Scenes::FindComponent<shell::CustomerManager>()->Customers().front()->Elements())
+    board.Put(*element, {0, column++});
+  board.Settle();
+  PressEach(player, "the puzzle with a card ready to serve", heard);
 
   Open(player, "Hud/Level");
   PressEach(player, "the player's progress", heard);
@@ -447,8 +475,9 @@ TEST(ButtonSounds, EveryButtonOnEveryScreenPlaysWhatItsHandlerGivesIt) {
       continue;
     }
     pressed.insert(sound->first);
-    EXPECT_EQ(played, fmt::format("{}", fmt::join(sound->second, ",")))
-        << "on " << screen << ": " << key;
+    EXPECT_TRUE(Matches(played, sound->second))
+        << "on " << screen << ": " << key << " played [" << played << "], not ["
+        << fmt::format("{}", fmt::join(sound->second, ",")) << "]";
   }
   for (const auto& [key, clips] : kSounds) {
     EXPECT_TRUE(pressed.contains(key)) << "no screen showed " << key;
