@@ -12,11 +12,16 @@
 #include "clinic/progression/pages/ui_controller.h"
 #include "clinic/progression/panels/rate_us.h"
 #include "clinic/progression/secretary/ui_secretary_window.h"
+#include "clinic/world/items/dispenser_building.h"
+#include "clinic/world/items/pop_up_manager.h"
 #include "clinic/world/money/currencies_controller.h"
+#include "clinic/world/player/player_behavior.h"
 #include "clinic/world/purchase/purchase_area_behaviour.h"
 #include "clinic/world/tables/table_behaviour.h"
+#include "clinic/world/zones/zone.h"
 #include "drive/board_player.h"
 #include "drive/clinic_shortcuts.h"
+#include "merge/model/player/user_service_model.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/workers.h"
 #include "platform/navigation/nav_mesh_controller.h"
@@ -103,6 +108,9 @@ const std::map<std::string, Clips, std::less<>> kSounds = {
     {"Clinic/Panels/Achievements/AchievementsPanel/Window/Body/Tabs/TimeTab", kSilent},
     {"Clinic/Panels/Achievements/AchievementsPanel/Window/Body/Tabs/UpgradeTab", kSilent},
     {"Clinic/Panels/Achievements/AchievementsPanel/Window/Close", kSilent},
+    {"Clinic/Panels/Achievements/AchievementsPanel/Window/Body/Pages/NursePage/Content/"
+     "Pay for a nurse/ClaimButton",
+     kSilent},
 
     // The clinic: its first tap starts its tune, and its menu button is the menu's own.
     {"Clinic/HudCanvas/TapToPlay", {"Sounds/ClinicMusic"}},
@@ -140,6 +148,9 @@ const std::map<std::string, Clips, std::less<>> kSounds = {
     {"Clinic/HudCanvas/Medicine/MedicineShop/Window/Close", kSilent},
     {"Clinic/HudCanvas/Medicine/BoughtPanel/Window/Body/Done", kSilent},
     {"Clinic/HudCanvas/Medicine/BoughtPanel/Window/Close", kSilent},
+    {"Clinic/HudCanvas/Medicine/OutOfStock/Window/Body/Restock", kSilent},
+    {"Clinic/HudCanvas/Medicine/OutOfStock/Window/Close", kSilent},
+    {"Clinic/Pages/GameCanvas/DropButton", kSilent},
     {"Clinic/Panels/PausePanel/Window/Body/ResumeButton", kSilent},
     {"Clinic/Panels/PausePanel/Window/Body/SaveButton", kSilent},
     {"Clinic/Panels/PausePanel/Window/Body/SettingsButton", kSilent},
@@ -147,6 +158,7 @@ const std::map<std::string, Clips, std::less<>> kSounds = {
     {"Clinic/Panels/Offer/OfferPanel/Window/Body/TakeGift", kSilent},
     {"Clinic/Panels/Offer/OfferPanel/Window/Close", kSilent},
     {"Clinic/Panels/AmbulanceService/AmbulancePanel/Window/Body/Actions/RescueButton", kSilent},
+    {"Clinic/Panels/AmbulanceService/AmbulancePanel/Window/Body/Actions/BoostButton", kSilent},
     {"Clinic/Panels/AmbulanceService/AmbulancePanel/Window/Close", kSilent},
 
     // The puzzle: Home clicks, Continue collects, and selling or binning an element takes it off
@@ -175,6 +187,7 @@ const std::map<std::string, Clips, std::less<>> kSounds = {
     {"MainCanvas/Prompts/Panels/LevelComplete/Window/Body/Double", kSilent},
     {"MainCanvas/Prompts/Panels/LevelComplete/Window/Body/Next", {"Sounds/CollectMoney"}},
     {"Windows/UserInfoWindow/Window/Body/Shelf/Prizes/Prize", kSilent},
+    {"Windows/UserInfoWindow/Window/Body/LevelUp", kSilent},
     {"Windows/UserInfoWindow/Window/Close", kSilent},
     {"Windows/InventoryWindow/Window/Body/List/Grid/PaidCell", kSilent},
     {"Windows/InventoryWindow/Window/Body/List/Grid/StoredItem", kSilent},
@@ -183,6 +196,10 @@ const std::map<std::string, Clips, std::less<>> kSounds = {
     {"Windows/ElementInfoWindow/Window/Body/Content/Chain/Items/Step", kSilent},
     {"Windows/ElementInfoWindow/Window/Body/Content/Sources/Items/Step", kSilent},
     {"Windows/ElementInfoWindow/Window/Close", kSilent},
+
+    // The advert's card, on any screen.
+    {"AdCard/Card/Window/Body/AdDone", kSilent},
+    {"AdCard/Card/Window/Close", kSilent},
 };
 
 /// Whether `played`, clips joined by commas, is what `clips` gives. A clip that ends in '*' stands
@@ -309,6 +326,8 @@ void Menu(Driver& player, Heard& heard) {
   Prefs::SetInt("ClickCounter", 1);  // a nurse hired, so that an award can be claimed
   Open(player, "AwardsButton");
   PressEach(player, "the awards", heard);
+  Open(player, "NurseTab");
+  PressEach(player, "the nurses' awards", heard);
   Open(player, "Achievements/Close");
   Open(player, "AlbumButton");
   PressEach(player, "the album", heard);
@@ -355,7 +374,15 @@ void Clinic(Driver& player, Heard& heard) {
   Open(player, "MixtureRow/Buy");
   PressEach(player, "the medicine, bought", heard);
   Open(player, "BoughtPanel/Done");
+  Open(player, "MixtureRow/Watch");
+  player.Until("AdDone", 60);
+  PressEach(player, "an advert, watched", heard);
+  Open(player, "AdDone");
+  if (test::IsShown("BoughtPanel/Done")) Open(player, "BoughtPanel/Done");
   Open(player, "MedicineShop/Close");
+  clinic::PopUpManager::Instance().ShowPop(0);
+  PressEach(player, "the mixture run out", heard);
+  Open(player, "OutOfStock/Close");
 
   // Before the ambulance's trip, which pays.
   auto& table = test::Named<clinic::TableBehaviour>("Room1/Table2");
@@ -375,6 +402,8 @@ void Clinic(Driver& player, Heard& heard) {
   PressEach(player, "the ambulance", heard);
   Open(player, "RescueButton");
   PressEach(player, "the ambulance on its way", heard);
+  player.Until("BoostButton", 900);  // two minutes after the trip
+  PressEach(player, "the ambulance, with a boost offered", heard);
   Open(player, "AmbulancePanel/Close");
 
   auto& window = clinic::UIController::GetPage<clinic::UISecretaryWindow>();
@@ -383,6 +412,14 @@ void Clinic(Driver& player, Heard& heard) {
   Open(player, "UpgradesTab");
   PressEach(player, "the secretary's upgrades", heard);
   Open(player, "SecretaryWindow/Close");
+
+  auto& room = test::Named<clinic::Zone>("Room1");
+  player.Walk(*room.Dispensers().front()->Object().Find("Front"));
+  if (!player.WaitFor([] { return clinic::PlayerBehavior::GetBehavior()->IsCarrying(); }, 3))
+    throw DriveError("the dispenser gave nothing");
+  player.Walk(*room.Object().Find("Bin/Front"));
+  player.Until("DropButton", 3);
+  PressEach(player, "the bin, with medicine in hand", heard);
 
   shell::MainMenuHandler::Instance()->ActivateFirstOrderPanel();
   PressEach(player, "the first order", heard);
@@ -418,6 +455,10 @@ void Puzzle(Driver& player, Heard& heard) {
 
   Open(player, "Hud/Level");
   PressEach(player, "the player's progress", heard);
+  Open(player, "Windows/Close");
+  merge::BoardPlayer::User().experience.SetValue(1'000'000);
+  Open(player, "Hud/Level");
+  PressEach(player, "the player's progress, with a level to take", heard);
   Open(player, "Windows/Close");
   board.Put("Garden#Seed", {3, 3});
   player.Drag(board.Cell({3, 3}), "InventoryPanel/Tray");
