@@ -46,14 +46,17 @@ struct Plan {
   std::map<std::string, KeyTie, std::less<>> ties;
   std::map<std::string, Waiting, std::less<>> waiting;
   uint64_t changes = 0;
+  bool isFileBehind = false;
 };
 
 /// What a write reached.
 struct Outcome {
   /// The partners whose files are on disk now.
   std::vector<std::string> written;
-  /// What the store's file holds now, if it was written.
+  /// What the store's file holds now, if it was written or already held it.
   std::optional<Entries> saved;
+  /// Whether the store's own file was written.
+  bool isFileWritten = false;
   /// Why what was not written was not.
   std::vector<std::exception_ptr> failures;
 };
@@ -62,6 +65,8 @@ struct Store {
   Entries entries;
   /// As the file holds them, as far as this process knows.
   Entries saved;
+  /// The file holds more than `saved`: a value that could not be read, to be written over.
+  bool isFileBehind = false;
   std::map<std::string, KeyTie, std::less<>> ties;
   std::map<std::string, Waiting, std::less<>> waiting;
   /// Counts ties and handovers, to tell those a write took from those that came after it.
@@ -106,6 +111,7 @@ void TakeEntries(const RecordValue& root) {
   }
   store.saved = store.entries;
   if (problem.empty()) return;
+  store.isFileBehind = true;
   Files::KeepDamagedCopy(store.file, problem);
   MarkChanged();
 }
@@ -145,13 +151,17 @@ bool WriteWith(const Plan& plan, const std::vector<std::string>& partners, Outco
     const std::vector<FileBytes>& waiting = plan.waiting.at(partner).files;
     files.insert(files.end(), waiting.begin(), waiting.end());
   }
-  files.push_back({plan.file, Bytes(snapshot)});
+  // With the store as its file holds it, a lone file of a partner is simply put in its place, with
+  // no journal: money laid on the clinic's stacks is handed over so every few seconds.
+  const bool isFileCurrent = files.size() == 1 && !plan.isFileBehind && snapshot == saved;
+  if (!isFileCurrent) files.push_back({plan.file, Bytes(snapshot)});
   try {
     Files::WriteTogether(files);
   } catch (const StorageError&) {
     outcome.failures.push_back(std::current_exception());
     return false;
   }
+  outcome.isFileWritten = outcome.isFileWritten || !isFileCurrent;
   outcome.saved = std::move(snapshot);
   outcome.written.insert(outcome.written.end(), partners.begin(), partners.end());
   return true;
@@ -173,13 +183,14 @@ Outcome Write(const Plan& plan) {
 
 std::shared_ptr<const Plan> MakePlan() {
   store.unsavedFor.reset();
-  return std::make_shared<Plan>(
-      Plan{store.file, store.entries, store.saved, store.ties, store.waiting, store.changes});
+  return std::make_shared<Plan>(Plan{store.file, store.entries, store.saved, store.ties,
+                                     store.waiting, store.changes, store.isFileBehind});
 }
 
 /// Takes in what a write reached. Returns whether it wrote everything.
 bool Apply(const Plan& plan, const Outcome& outcome) {
   if (outcome.saved) store.saved = *outcome.saved;
+  if (outcome.isFileWritten) store.isFileBehind = false;
   for (const std::string& partner : outcome.written) {
     const auto waiting = store.waiting.find(partner);
     if (waiting == store.waiting.end() || waiting->second.since > plan.changes) continue;

@@ -1,6 +1,8 @@
 #include "platform/storage/prefs.h"
 
 #include <climits>
+#include <set>
+#include <string>
 
 #include "platform/storage/iso_date.h"
 #include "support/temporary_data_directory.h"
@@ -47,6 +49,42 @@ TEST(PrefsTest, ADamagedFileIsKeptAndItsSoundEntriesAreUsed) {
     EXPECT_FALSE(Prefs::HasKey("Gems"));
     EXPECT_EQ(Files::Read(data / "prefs.json.damaged"), text);
   }
+}
+
+TEST(PrefsTest, ALoneFileOfAPartnerGoesWithoutTheStoreOnlyWhileTheStoreFileIsCurrent) {
+  const test::TemporaryDataDirectory data;
+  std::set<std::string> touched;
+  const auto watch = [&] {
+    touched.clear();
+    Files::SetFault([&](WriteStep, const std::filesystem::path& path) {
+      touched.insert(path.filename().string());
+      return false;
+    });
+  };
+  Prefs::SetInt("Coins", 5);
+  ASSERT_TRUE(Prefs::Save());
+
+  watch();
+  EXPECT_TRUE(Prefs::SaveWith("clinic", {{data / "save", "1"}}));
+  EXPECT_EQ(touched, std::set<std::string>{"save"});
+
+  Prefs::SetInt("Coins", 6);
+  watch();
+  EXPECT_TRUE(Prefs::SaveWith("clinic", {{data / "save", "2"}}));
+  EXPECT_THAT(touched, testing::IsSupersetOf({"save", "prefs.json", "journal"}));
+  Files::SetFault({});
+  data.Reopen();
+  EXPECT_EQ(Prefs::GetInt("Coins"), 6);
+  EXPECT_EQ(Files::Read(data / "save"), "2");
+
+  // A value that could not be read is written over, even with the entries unchanged since.
+  Files::Write(data / "prefs.json", R"({"Gems":[1],"Coins":6})");
+  data.Reopen();
+  watch();
+  EXPECT_TRUE(Prefs::SaveWith("clinic", {{data / "save", "3"}}));
+  Files::SetFault({});
+  EXPECT_THAT(touched, testing::Contains("prefs.json"));
+  EXPECT_EQ(Files::Read(data / "prefs.json"), R"({"Coins":6})");
 }
 
 TEST(IsoDateTest, ReadsOnlyWellFormedMoments) {
