@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -28,6 +29,8 @@ struct Registry {
   /// Those of the last `Clear`, which components on their way out may still call.
   std::vector<std::unique_ptr<DiHandler>> retired;
   std::vector<TypeBindings> typesHandlers;
+  /// Where each type stands in `typesHandlers`: services are looked up every frame.
+  std::unordered_map<std::type_index, size_t> typePlaces;
   std::vector<IUpdatable*> updatableObjects;
 };
 
@@ -38,9 +41,9 @@ Registry& State() {
 }
 
 std::vector<Binding>* BindingsOf(const std::type_info& type) {
-  auto& types = State().typesHandlers;
-  const auto found = std::ranges::find(types, std::type_index(type), &TypeBindings::type);
-  return found == types.end() ? nullptr : &found->bindings;
+  Registry& state = State();
+  const auto found = state.typePlaces.find(type);
+  return found == state.typePlaces.end() ? nullptr : &state.typesHandlers[found->second].bindings;
 }
 
 const Binding* FindBinding(const std::type_info& type, std::string_view key) {
@@ -71,7 +74,11 @@ void DiContainer::Bind(const std::type_info& type, const std::type_info& impleme
     throw std::logic_error(fmt::format("Container already has dependency with key '{}': {} -> {}",
                                        key, TypeName(type), TypeName(implementation)));
   }
-  if (BindingsOf(type) == nullptr) State().typesHandlers.push_back({type, {}});
+  if (BindingsOf(type) == nullptr) {
+    Registry& state = State();
+    state.typePlaces.emplace(type, state.typesHandlers.size());
+    state.typesHandlers.push_back({type, {}});
+  }
   BindingsOf(type)->push_back({std::string(key), &handler, cast});
 }
 
@@ -112,6 +119,7 @@ void DiContainer::Clear() {
   for (DiHandler* handler : BoundHandlers()) Guarded(nullptr, [handler] { handler->Dispose(); });
   Registry& state = State();
   state.typesHandlers.clear();
+  state.typePlaces.clear();
   state.updatableObjects.clear();
   state.retired = std::exchange(state.handlers, {});
 }

@@ -90,8 +90,13 @@ TEST(PrefsTest, ALoneFileOfAPartnerGoesWithoutTheStoreOnlyWhileTheStoreFileIsCur
 TEST(IsoDateTest, ReadsOnlyWellFormedMoments) {
   EXPECT_EQ(ParseIsoDate("1969-12-31T23:59:59Z"), -1);
   EXPECT_EQ(FormatIsoDate(INT64_MAX), "9999-12-31T23:59:59Z");
-  for (const char* text : {"", "yesterday", "2023-02-29T00:00:00Z", "2024-01-01T24:00:00Z",
-                           "2024-01-01 00:00:00Z", "2024-01-01T-1:00:00Z"}) {
+  for (const int64_t moment : {int64_t{-62'167'219'200}, int64_t{1'709'211'909}}) {
+    EXPECT_EQ(ParseIsoDate(FormatIsoDate(moment)), moment);
+  }
+  for (const char* text :
+       {"", "yesterday", "2023-02-29T00:00:00Z", "2024-01-01T24:00:00Z", "2024-01-01 00:00:00Z",
+        "2024-01-01T-1:00:00Z", "2024-01-01T00:60:00Z", "2024-01-01T00:00:60Z",
+        "+024-01-01T00:00:00Z", "2024-00-01T00:00:00Z", "2024-01-01T00:00:00+"}) {
     EXPECT_FALSE(ParseIsoDate(text)) << text;
   }
 }
