@@ -3,12 +3,26 @@
 #include <optional>
 
 #include "drive/scratch_folder.h"
+#include "platform/core/workers.h"
 
 namespace paws {
 namespace {
 
 std::optional<ScratchFolder> data;
 std::optional<Driver> game;
+
+/// While frames are timed the worker runs free, as it does in the game, whose frames never wait
+/// for its writes: the time is the frame's own, not the disk's flushes (as in `ClinicSave`).
+class FreeWorker {
+ public:
+  FreeWorker() { Workers::SetLockstep(false); }
+  FreeWorker(const FreeWorker&) = delete;
+  FreeWorker& operator=(const FreeWorker&) = delete;
+  ~FreeWorker() {
+    Workers::Finish();
+    Workers::SetLockstep(true);
+  }
+};
 
 }  // namespace
 
@@ -26,11 +40,13 @@ void EndBenchGame() {
 }
 
 void MeasureFrames(benchmark::State& state, Driver& game) {
+  const FreeWorker worker;
   for ([[maybe_unused]] auto iteration : state) game.Step();
 }
 
 void MeasureDrawnFrames(benchmark::State& state, Driver& game) {
   game.Draw();  // the first compiles the shaders and rasterises the pictures
+  const FreeWorker worker;
   for ([[maybe_unused]] auto iteration : state) {
     game.Step();
     game.Draw();

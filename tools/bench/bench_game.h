@@ -17,9 +17,9 @@ Driver& BenchGame(const std::function<void(Driver&)>& prepare,
 /// Quits that game, if there is one, and removes its data.
 void EndBenchGame();
 
-/// Measures frames without drawing.
+/// Measures frames without drawing. The worker runs free meanwhile, as in the game.
 void MeasureFrames(benchmark::State& state, Driver& game);
-/// Measures whole frames, drawn to the last pixel.
+/// Measures whole frames, drawn to the last pixel, with the worker free.
 void MeasureDrawnFrames(benchmark::State& state, Driver& game);
 
 }  // namespace paws
