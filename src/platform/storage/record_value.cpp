@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -38,6 +41,122 @@ struct ToJson {
     for (const auto& [key, member] : object) json[key] = std::visit(*this, member.Get());
     return json;
   }
+};
+
+/// Writes CBOR byte for byte as the JSON library would, without building its tree first: the
+/// clinic's save is written so each time money is laid on a stack.
+class CborWriter {
+ public:
+  std::string Take() { return std::move(_bytes); }
+
+  void operator()(std::monostate) { Put(0xF6); }
+  void operator()(bool value) { Put(value ? 0xF5 : 0xF4); }
+  void operator()(int64_t value) {
+    if (value >= 0) {
+      Head(kUnsigned, static_cast<uint64_t>(value));
+    } else {
+      Head(kNegative, static_cast<uint64_t>(-1 - value));
+    }
+  }
+  void operator()(double value) {
+    if (std::isnan(value)) return Put({0xF9, 0x7E, 0x00});
+    if (std::isinf(value)) return Put({0xF9, value > 0 ? uint8_t{0x7C} : uint8_t{0xFC}, 0x00});
+    // As a single when that loses nothing.
+    using Float = std::numeric_limits<float>;
+    if (value >= Float::lowest() && value <= Float::max() &&
+        static_cast<double>(static_cast<float>(value)) == value) {
+      Put(0xFA);
+      BigEndian(std::bit_cast<uint32_t>(static_cast<float>(value)));
+    } else {
+      Put(0xFB);
+      BigEndian(std::bit_cast<uint64_t>(value));
+    }
+  }
+  void operator()(const std::string& text) {
+    Head(kText, text.size());
+    _bytes += text;
+  }
+  void operator()(const RecordValue::List& list) {
+    Head(kList, list.size());
+    for (const RecordValue& entry : list) std::visit(*this, entry.Get());
+  }
+  void operator()(const RecordValue::Object& object) {
+    if (HasRepeatedKey(object)) return WriteMerged(object);
+    Head(kObject, object.size());
+    for (const auto& [key, member] : object) {
+      (*this)(key);
+      std::visit(*this, member.Get());
+    }
+  }
+
+ private:
+  static constexpr uint8_t kUnsigned = 0x00;
+  static constexpr uint8_t kNegative = 0x20;
+  static constexpr uint8_t kText = 0x60;
+  static constexpr uint8_t kList = 0x80;
+  static constexpr uint8_t kObject = 0xA0;
+
+  static bool HasRepeatedKey(const RecordValue::Object& object) {
+    for (auto member = object.begin(); member != object.end(); ++member) {
+      if (std::any_of(object.begin(), member,
+                      [&](const auto& earlier) { return earlier.first == member->first; })) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  /// A key given more than once keeps its first place and its last value.
+  void WriteMerged(const RecordValue::Object& object) {
+    std::vector<std::pair<const std::string*, const RecordValue*>> members;
+    for (const auto& [key, member] : object) {
+      const auto seen =
+          std::ranges::find_if(members, [&](const auto& m) { return *m.first == key; });
+      if (seen == members.end()) {
+        members.emplace_back(&key, &member);
+      } else {
+        seen->second = &member;
+      }
+    }
+    Head(kObject, members.size());
+    for (const auto& [key, member] : members) {
+      (*this)(*key);
+      std::visit(*this, member->Get());
+    }
+  }
+
+  /// A kind and a count in the fewest bytes.
+  void Head(uint8_t kind, uint64_t count) {
+    if (count <= 0x17) {
+      Put(static_cast<uint8_t>(kind + count));
+    } else if (count <= std::numeric_limits<uint8_t>::max()) {
+      Put(kind + 0x18);
+      BigEndian(static_cast<uint8_t>(count));
+    } else if (count <= std::numeric_limits<uint16_t>::max()) {
+      Put(kind + 0x19);
+      BigEndian(static_cast<uint16_t>(count));
+    } else if (count <= std::numeric_limits<uint32_t>::max()) {
+      Put(kind + 0x1A);
+      BigEndian(static_cast<uint32_t>(count));
+    } else {
+      Put(kind + 0x1B);
+      BigEndian(count);
+    }
+  }
+
+  template <class Unsigned>
+  void BigEndian(Unsigned number) {
+    for (int shift = static_cast<int>(sizeof(Unsigned) - 1) * 8; shift >= 0; shift -= 8) {
+      Put(static_cast<uint8_t>(number >> shift));
+    }
+  }
+
+  void Put(uint8_t byte) { _bytes.push_back(static_cast<char>(byte)); }
+  void Put(std::initializer_list<uint8_t> bytes) {
+    for (const uint8_t byte : bytes) Put(byte);
+  }
+
+  std::string _bytes;
 };
 
 /// Builds a value from the parser's events, which lets it stop at kMaxDepth.
@@ -114,12 +233,12 @@ void RecordValue::FailAsNot(const Content& expected) const {
 }
 
 std::string Encode(const RecordValue& value, RecordFormat format) {
-  const Json json = std::visit(ToJson(), value.Get());
-  if (format == RecordFormat::Json)
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
-  std::string bytes;
-  Json::to_cbor(json, bytes);
-  return bytes;
+  if (format == RecordFormat::Cbor) {
+    CborWriter writer;
+    std::visit(writer, value.Get());
+    return writer.Take();
+  }
+  return std::visit(ToJson(), value.Get()).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 RecordValue Decode(std::string_view bytes, RecordFormat format) {

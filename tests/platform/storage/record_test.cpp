@@ -1,8 +1,11 @@
 #include "platform/storage/record.h"
 
+#include <cmath>
+#include <limits>
 #include <random>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace paws {
 namespace {
@@ -106,6 +109,62 @@ TEST(RecordTest, MutatedBytesEitherLoadOrThrowRecordError) {
     }
     EXPECT_GT(refused, 1000);
   }
+}
+
+/// The JSON library's tree of a value, whose CBOR the saves on disk were written in.
+nlohmann::ordered_json LibraryTree(const RecordValue& value) {
+  return std::visit(
+      [](const auto& content) -> nlohmann::ordered_json {
+        using Content = std::decay_t<decltype(content)>;
+        if constexpr (std::is_same_v<Content, std::monostate>) {
+          return nullptr;
+        } else if constexpr (std::is_same_v<Content, RecordValue::List>) {
+          nlohmann::ordered_json list = nlohmann::ordered_json::array();
+          for (const RecordValue& entry : content) list.push_back(LibraryTree(entry));
+          return list;
+        } else if constexpr (std::is_same_v<Content, RecordValue::Object>) {
+          nlohmann::ordered_json object = nlohmann::ordered_json::object();
+          for (const auto& [key, member] : content) object[key] = LibraryTree(member);
+          return object;
+        } else {
+          return content;
+        }
+      },
+      value.Get());
+}
+
+TEST(RecordTest, CborIsWrittenByteForByteAsTheSavesOnDiskWere) {
+  RecordValue::List values;
+  for (const int64_t number :
+       {int64_t{0}, int64_t{23}, int64_t{24}, int64_t{255}, int64_t{256}, int64_t{65'535},
+        int64_t{65'536}, int64_t{4'294'967'295}, int64_t{4'294'967'296},
+        std::numeric_limits<int64_t>::max(), int64_t{-1}, int64_t{-24}, int64_t{-25}, int64_t{-256},
+        int64_t{-257}, int64_t{-65'537}, std::numeric_limits<int64_t>::min()}) {
+    values.emplace_back(number);
+  }
+  for (const double number :
+       {0.5, 0.1, -0.0, 1e300, 3.4028234663852886e38, 3.4028235e38 * 1.0001,
+        std::numeric_limits<double>::quiet_NaN(), double{INFINITY}, double{-INFINITY}}) {
+    values.emplace_back(number);
+  }
+  for (const size_t length : {0, 23, 24, 255, 256, 70'000}) {
+    values.emplace_back(std::string(length, 'a'));
+  }
+  values.emplace_back(std::monostate());
+  values.emplace_back(true);
+  values.emplace_back(false);
+  RecordValue::Object members;
+  for (int member = 0; member < 24; ++member) {
+    members.emplace_back(std::to_string(member), RecordValue(RecordValue::List(member)));
+  }
+  members.emplace_back("3", RecordValue("a repeated key keeps its place, with the last value"));
+  values.emplace_back(members);
+  values.emplace_back(Decode(kHome, RecordFormat::Json));
+  const RecordValue all(values);
+
+  std::string expected;
+  nlohmann::ordered_json::to_cbor(LibraryTree(all), expected);
+  EXPECT_EQ(Encode(all, RecordFormat::Cbor), expected);
 }
 
 }  // namespace
