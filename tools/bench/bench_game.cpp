@@ -11,19 +11,6 @@ namespace {
 std::optional<ScratchFolder> data;
 std::optional<Driver> game;
 
-/// While frames are timed the worker runs free, as it does in the game, whose frames never wait
-/// for its writes: the time is the frame's own, not the disk's flushes (as in `ClinicSave`).
-class FreeWorker {
- public:
-  FreeWorker() { Workers::SetLockstep(false); }
-  FreeWorker(const FreeWorker&) = delete;
-  FreeWorker& operator=(const FreeWorker&) = delete;
-  ~FreeWorker() {
-    Workers::Finish();
-    Workers::SetLockstep(true);
-  }
-};
-
 }  // namespace
 
 Driver& BenchGame(const std::function<void(Driver&)>& prepare, const std::string& scene) {
@@ -32,6 +19,13 @@ Driver& BenchGame(const std::function<void(Driver&)>& prepare, const std::string
     prepare(*game);
   }
   return *game;
+}
+
+FreeWorker::FreeWorker() { Workers::SetLockstep(false); }
+
+FreeWorker::~FreeWorker() {
+  Workers::Finish();
+  Workers::SetLockstep(true);
 }
 
 void EndBenchGame() {

@@ -17,6 +17,17 @@ Driver& BenchGame(const std::function<void(Driver&)>& prepare,
 /// Quits that game, if there is one, and removes its data.
 void EndBenchGame();
 
+/// While frames are timed the worker runs free, as it does in the game, whose frames never wait
+/// for its writes: the time is the frame's own, not the disk's flushes (as in `ClinicSave`).
+class FreeWorker {
+ public:
+  FreeWorker();
+  FreeWorker(const FreeWorker&) = delete;
+  FreeWorker& operator=(const FreeWorker&) = delete;
+  /// Waits for the worker, and puts it back in lockstep.
+  ~FreeWorker();
+};
+
 /// Measures frames without drawing. The worker runs free meanwhile, as in the game.
 void MeasureFrames(benchmark::State& state, Driver& game);
 /// Measures whole frames, drawn to the last pixel, with the worker free.

@@ -73,6 +73,7 @@ void Smoothness(benchmark::State& state) {
     frames.push_back(Milliseconds(now - std::exchange(last, now)).count());
   });
   for ([[maybe_unused]] auto iteration : state) {
+    const FreeWorker worker;
     PlayBothGames(game);
     std::ranges::sort(frames);
     state.SetIterationTime(frames[frames.size() * 99 / 100] / std::milli::den);

@@ -115,7 +115,7 @@ void DoctorUIPanel::PurchaseButton() {
   Prefs::AddInt(CounterKeys::kNursesHired, 1);
   _uiSecretaryWindow->OnNursePurchased();
   CurrenciesController::Substract(CurrencyType::Money, price);
-  SaveController::ForceSave();
+  SaveController::SaveSoon();
 }
 
 void DoctorUIPanel::RewardAdNursePurchase() {
@@ -156,7 +156,7 @@ void UpgradeUIPanel::PurchaseButton() {
   if (_upgrade->Type() == UpgradeType::PlayerMovementSpeed) counted(CounterKeys::kSpeedBought);
   if (_upgrade->Type() == UpgradeType::PlayerStrength) counted(CounterKeys::kStrengthBought);
   PurchaseAdButton();
-  SaveController::ForceSave();
+  SaveController::SaveSoon();
 }
 
 void UpgradeUIPanel::PurchaseAdButton() {

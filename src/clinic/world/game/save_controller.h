@@ -71,7 +71,7 @@ struct GlobalSave {
 ///
 /// It is written in one step with the key-value store whenever a key is tied to it (a purchase's
 /// stock or counter) or an earlier write of it waits there, so that a spend is never on disk
-/// without what it bought.
+/// without what it bought, nor what was bought without its spend.
 class SaveController {
  public:
   static constexpr std::string_view kSaveFileName = "save";
@@ -93,11 +93,12 @@ class SaveController {
   /// Writes the file now. A write that fails is logged, and stays required; its bytes wait in the
   /// key-value store, which tries them again with its own writes.
   static void ForceSave();
-  /// Hands the file as it is now to the key-value store, which writes it within a second, and in
-  /// one step with a puzzle's flush that comes first: for money that waits to be collected.
+  /// Hands the file as it is now to the key-value store, which writes it on the worker within a
+  /// second, in one step with the keys tied to it and with a puzzle's flush that comes first: for
+  /// money that waits to be collected, and for a purchase, whose frame need not wait for the disk.
   static void SaveSoon();
   /// Has a key of the key-value store reach the disk only in one step with this file: call it
-  /// before a purchase changes the key, and ForceSave after.
+  /// before a purchase changes the key, and SaveSoon after.
   static void TieKey(std::string_view key);
 };
 

@@ -62,7 +62,7 @@ void DispenserUI::Purchase(int kind, int price) {
   SaveController::TieKey(_items.at(kind)->StockKey());
   CurrenciesController::Substract(CurrencyType::Money, price);
   Restock(kind, price);
-  SaveController::ForceSave();
+  SaveController::SaveSoon();
   ShowBought(kind);
 }
 

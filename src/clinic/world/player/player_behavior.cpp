@@ -210,7 +210,7 @@ void PlayerBehavior::ProcessPurchase(IPurchaseObject& target) {
   CurrenciesController::Substract(currency, target.PriceAmount());
   target.OnPurchaseCompleted();
   // What was bought, its price and its count reach the disk in one step.
-  SaveController::ForceSave();
+  SaveController::SaveSoon();
   ResetPurchaseObject(target);
 }
 
