@@ -79,6 +79,8 @@ void TutorialController::TutoTableUnlocked() {
 void TutorialController::ShowRewardPanelSoon() {
   constexpr float kDelay = 1;
   if (shell::MainMenuHandler* menu = shell::MainMenuHandler::Instance()) {
+    // Paid at once, in the step of the table that earned it.
+    menu->GiveTableGift();
     Tween::After(menu, kDelay, [menu] { menu->RewardPanel().SetActive(true); });
   }
 }
