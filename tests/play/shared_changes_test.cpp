@@ -25,6 +25,7 @@
 #include "clinic/world/money/money_stack_behaviour.h"
 #include "clinic/world/player/player_behavior.h"
 #include "clinic/world/purchase/purchase_object.h"
+#include "clinic/world/purchase/table_zone_ad_button_behaviour.h"
 #include "clinic/world/zones/zone.h"
 #include "drive/board_player.h"
 #include "drive/clinic_shortcuts.h"
@@ -374,6 +375,33 @@ const Action kActions[] = {
        player.TapWhenReady("InfoPanel/Sell", 1);
      },
      kWithinTheInterval},
+    {"Split",
+     [](Driver& player) {
+       BoardPlayer board(player);
+       BoardPlayer::Clear();
+       BoardPlayer::Put("Garden#Tulip", {0, 0});
+       board.Settle();
+       WriteEverything();
+     },
+     [](Driver& player) {
+       TapCell(player, {0, 0});
+       player.TapWhenReady("InfoPanel/Split", 1);
+       Settle(player);
+     },
+     kWithinTheInterval},
+    {"UnlockForCoins",
+     [](Driver& player) {
+       BoardPlayer board(player);
+       BoardPlayer::Clear();
+       BoardPlayer::Put("Garden#Tulip", {0, 0}, true);
+       board.Settle();
+       WriteEverything();
+     },
+     [](Driver& player) {
+       TapCell(player, {0, 0});
+       player.TapWhenReady("InfoPanel/Unlock", 1);
+     },
+     kWithinTheInterval},
     {"UseAStar",
      [](Driver& player) {
        BoardPlayer board(player);
@@ -540,6 +568,18 @@ const Action kActions[] = {
          if (table->IsOpened() || !table->IsUnlocked() || table->PriceAmount() == 0) continue;
          if (dynamic_cast<clinic::Zone*>(table) != nullptr) continue;
          clinic::PlayerBehavior::GetBehavior()->ProcessPurchase(*table);
+         break;
+       }
+     }},
+    {"TableByAdvert", Prepared,
+     [](Driver& player) {
+       for (clinic::Purchasable* table : All<clinic::Purchasable>()) {
+         if (table->IsOpened() || !table->IsUnlocked() || table->PriceAmount() == 0) continue;
+         if (dynamic_cast<clinic::Zone*>(table) != nullptr) continue;
+         auto& offer = *All<clinic::TableZoneAdButtonBehaviour>().front();
+         offer.Initialise(*table);
+         offer.RewardAdBedPurchase();  // the advert's reward
+         player.WaitFor([table] { return table->IsOpened(); });
          break;
        }
      }},
