@@ -400,8 +400,37 @@ const Action kActions[] = {
      [](Driver& player) {
        TapCell(player, {0, 0});
        player.TapWhenReady("InfoPanel/Unlock", 1);
+     }},
+    {"OpenAGeneratorForGems",
+     [](Driver& player) {
+       BoardPlayer board(player);
+       BoardPlayer::Clear();
+       BoardPlayer::Put("Presents#Present", {0, 0});
+       board.Settle();
+       TapCell(player, {0, 0});
+       player.TapWhenReady("InfoPanel/Open", 1);
+       WriteEverything();
      },
-     kWithinTheInterval},
+     [](Driver& player) { player.TapWhenReady("InfoPanel/SkipOpen", 1); }},
+    {"RefillAGeneratorForGems",
+     [](Driver& player) {
+       BoardPlayer board(player);
+       BoardPlayer::Clear();
+       BoardPlayer::Put("Savings#PiggyBank", {3, 3});
+       board.Settle();
+       TapCell(player, {3, 3});
+       player.Wait(0.5);
+       WriteEverything();
+     },
+     [](Driver& player) { player.TapWhenReady("InfoPanel/SkipCharge", 1); }},
+    {"BuyAnInventoryCell",
+     [](Driver& player) {
+       const BoardPlayer board(player);
+       player.TapWhenReady("InventoryPanel/Bag");
+       player.Wait(0.5);
+       WriteEverything();
+     },
+     [](Driver& player) { player.TapWhenReady("PaidCell", 1); }},
     {"UseAStar",
      [](Driver& player) {
        BoardPlayer board(player);
