@@ -118,8 +118,9 @@ void GameManager::CheckUpdates() {
 }
 
 bool GameManager::TakePendingBalance() {
-  const bool anyPending = std::ranges::any_of(
-      kPendingBalances, [](const PendingBalance& pending) { return Prefs::GetInt(pending.key) != 0; });
+  const bool anyPending = std::ranges::any_of(kPendingBalances, [](const PendingBalance& pending) {
+    return Prefs::GetInt(pending.key) != 0;
+  });
   for (const PendingBalance& pending : kPendingBalances) {
     Bindable<int>& balance = _userServiceModel->*pending.balance;
     // Tied only for a move, which the caller writes at once. A tie with nothing to write would

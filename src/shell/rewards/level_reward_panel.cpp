@@ -7,11 +7,11 @@
 #include "framework/di/di_container.h"
 #include "merge/model/saves/game_save_service.h"
 #include "platform/animation/animator.h"
+#include "platform/content/schema.h"
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/record.h"
-#include "platform/content/schema.h"
-#include "platform/core/random.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "shell/ads/ads_controller.h"
@@ -170,7 +170,8 @@ void CostumerReward::Keep(const Owed& owed) {
 void CostumerReward::Show(const Owed& owed) {
   for (size_t index = 0; index < kKinds.size(); ++index) {
     const Kind& kind = kKinds[index];
-    (this->*kind.prize).text->SetText(fmt::format("{}{}", owed.amounts[index] * owed.times, kind.suffix));
+    (this->*kind.prize)
+        .text->SetText(fmt::format("{}{}", owed.amounts[index] * owed.times, kind.suffix));
   }
   _twoXReward->SetActive(owed.times == 1);
   if (owed.gifts.size() != 2) return;
