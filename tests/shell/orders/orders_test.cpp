@@ -213,6 +213,19 @@ TEST(PendingBalance, JoinsTheSavedUserWithEnergyCappedAndIsWrittenAtOnce) {
   });
 }
 
+// The puzzle ties the pending balance to itself only to take it over. Were it tied with nothing
+// to take, what is paid into it later would wait off the disk until the puzzle next writes.
+TEST(PendingBalance, PaidWhileThePuzzleIsOpenIsOnDiskWithinASecond) {
+  test::Installation game;
+  game.RunAndKill([](Driver& player) {
+    OrderSolver(player).EnterPuzzle();
+    player.Wait(2);  // past the second transfer
+    PrefsHandler::AddCoins(30);
+    player.Wait(1.5);
+  });
+  game.Run([](Driver&) { EXPECT_EQ(PrefsHandler::AddCoins(), 30); });
+}
+
 TEST(LevelRewards, ThePopUpPaysWhatItShowsOnceAndItsDoublingPaysTheLevelsCoinsAgain) {
   const test::Installation game;
   Driver player(game.options);
