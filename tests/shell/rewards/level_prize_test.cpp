@@ -127,7 +127,9 @@ TEST_P(LevelPrize, IsShownAgainAfterAKillAsItWasAndPaysWhatItShowsOnce) {
       test::OrderSolver(player).EnterPuzzle();
       player.Until("LevelComplete/Claim", 5);
       const std::string card = ShownCard();
-      if (!seenCard().empty()) EXPECT_EQ(card, seenCard()) << "the card changed";
+      if (!seenCard().empty()) {
+        EXPECT_EQ(card, seenCard()) << "the card changed";
+      }
       player.Tap("LevelComplete/Claim");
       player.Wait(1.5);
       see(ShownCard());
