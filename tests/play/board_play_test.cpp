@@ -127,6 +127,24 @@ TEST(BoardPlay, AnAdvertisementRefillsAGeneratorOnceItIsWatched) {
   EXPECT_GT(charge.availableToDrop, 0);
 }
 
+TEST(BoardPlay, AnAdvertisementWatchedToItsEndSoundsItsSkipAlsoWhenTheChargeEndedMeanwhile) {
+  const test::Installation game;
+  Driver player(game.options);
+  BoardPlayer board(player);
+  board.Put("Savings#PiggyBank", {3, 3});
+  const GeneratorParameters& charge = *board.Field().ElementAt({3, 3})->generatorParameters;
+  // Its first coins are 3 s away, and the advert takes longer than that.
+  ASSERT_TRUE(player.WaitFor([&] { return charge.minDropChargeTime.Value() <= 3; }, 60));
+  board.Tap({3, 3});
+  player.Tap("InfoPanel/SkipWithAd");
+  player.Until("AdDone");
+  ASSERT_GT(charge.availableToDrop, 0);
+  const test::PlayedClips played;
+  player.Tap("AdDone");
+  player.Wait(1);
+  EXPECT_THAT(played.Paths(), testing::ElementsAre("Sounds/SkipCharging"));
+}
+
 /// Set PAWS_FULL_SIZE for a longer game.
 class RandomPlay : public BoardTest {
  protected:

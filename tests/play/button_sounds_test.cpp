@@ -21,13 +21,18 @@
 #include "clinic/world/zones/zone.h"
 #include "drive/board_player.h"
 #include "drive/clinic_shortcuts.h"
+#include "merge/board/effects/effects_manager.h"
 #include "merge/model/player/user_service_model.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/time.h"
 #include "platform/core/workers.h"
 #include "platform/navigation/nav_mesh_controller.h"
+#include "platform/physics/spin_body.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/button.h"
+#include "shell/ads/ads_controller.h"
+#include "shell/menu/loading_screen.h"
 #include "shell/menu/main_menu_handler.h"
 #include "shell/orders/customer.h"
 #include "shell/orders/customer_manager.h"
@@ -42,11 +47,14 @@ using Clips = std::vector<std::string>;
 
 const Clips kSilent;
 const Clips kClick = {"Sounds/Click"};
+/// The puzzle starts its own tune as it loads.
+const Clips kToPuzzle = {"Sounds/Click", "Sounds/PuzzleMusic"};
 
-/// What a press of each button plays. The menu's handlers click (Play has a note of its own), and
-/// so do the puzzle's Home and whatever takes an element off the board; a few handlers have their
-/// own sound; everything else is silent. A key is a button's path (see `Key`); one that begins
-/// with a screen's name and " | " holds on that screen only.
+/// What a press of each button plays, until its effects are over. The menu's handlers click (Play
+/// has a note of its own), and so do the puzzle's Home and whatever takes an element off the board;
+/// a few handlers have their own sound; everything else is silent. A scene that a press leads to
+/// starts its tune. A key is a button's path (see `Key`); one that begins with a screen's name and
+/// " | " holds on that screen only.
 const std::map<std::string, Clips, std::less<>> kSounds = {
     // The menu, and the panels that only it opens.
     {"Menu/MenuCanvas/MenuPanel/Balance/CoinBalance", kClick},
@@ -60,7 +68,7 @@ const std::map<std::string, Clips, std::less<>> kSounds = {
     {"Menu/MenuCanvas/MenuPanel/ExitButton", kClick},
     {"Menu/MenuCanvas/MenuPanel/MainButtons/Welcome", kClick},
     {"Menu/MenuCanvas/MenuPanel/MainButtons/PlayButton", {"Sounds/Play"}},
-    {"Menu/MenuCanvas/MenuPanel/MainButtons/PuzzleButton", kClick},
+    {"Menu/MenuCanvas/MenuPanel/MainButtons/PuzzleButton", kToPuzzle},
     {"Menu/MenuCanvas/DailyPanel/Window/Body/ClaimDaily", kClick},
     {"Menu/MenuCanvas/DailyPanel/Window/Close", kSilent},
     {"Menu/MenuCanvas/StorePanel/Window/Body/GemShelf/Tabs/LeftTab", kClick},
@@ -83,7 +91,7 @@ const std::map<std::string, Clips, std::less<>> kSounds = {
     {"Menu/MenuCanvas/ExitPanel/Window/Body/Action", kClick},
     {"Menu/MenuCanvas/ExitPanel/Window/Body/Refusal", kClick},
     {"Menu/MenuCanvas/ExitPanel/Window/Close", kClick},
-    {"Menu/MenuCanvas/Prompts/FirstOrderPanel/Window/Body/Action", kClick},
+    {"Menu/MenuCanvas/Prompts/FirstOrderPanel/Window/Body/Action", kToPuzzle},
     {"Menu/MenuCanvas/Prompts/FirstOrderPanel/Window/Body/Refusal", kSilent},
     {"Menu/MenuCanvas/Prompts/FirstOrderPanel/Window/Close", kSilent},
 
@@ -99,15 +107,15 @@ const std::map<std::string, Clips, std::less<>> kSounds = {
     {"Clinic/Panels/SettingsPanel/Window/Body/List/Content/NotificationRow/NotificationSwitch",
      kSilent},
     {"Clinic/Panels/SettingsPanel/Window/Body/List/Content/SoundRow/SoundSwitch", kSilent},
-    {"Clinic/Panels/SettingsPanel/Window/Body/SettingsDone", kSilent},
-    {"Clinic/Panels/SettingsPanel/Window/Close", kSilent},
+    {"Clinic/Panels/SettingsPanel/Window/Body/SettingsDone", kClick},
+    {"Clinic/Panels/SettingsPanel/Window/Close", kClick},
     {"Clinic/Panels/Achievements/AchievementsPanel/Window/Body/Tabs/ClinicTab", kSilent},
     {"Clinic/Panels/Achievements/AchievementsPanel/Window/Body/Tabs/DailyTab", kSilent},
     {"Clinic/Panels/Achievements/AchievementsPanel/Window/Body/Tabs/NurseTab", kSilent},
     {"Clinic/Panels/Achievements/AchievementsPanel/Window/Body/Tabs/RescueTab", kSilent},
     {"Clinic/Panels/Achievements/AchievementsPanel/Window/Body/Tabs/TimeTab", kSilent},
     {"Clinic/Panels/Achievements/AchievementsPanel/Window/Body/Tabs/UpgradeTab", kSilent},
-    {"Clinic/Panels/Achievements/AchievementsPanel/Window/Close", kSilent},
+    {"Clinic/Panels/Achievements/AchievementsPanel/Window/Close", kClick},
     {"Clinic/Panels/Achievements/AchievementsPanel/Window/Body/Pages/NursePage/Content/"
      "Pay for a nurse/ClaimButton",
      kSilent},
@@ -115,7 +123,7 @@ const std::map<std::string, Clips, std::less<>> kSounds = {
     // The clinic: its first tap starts its tune, and its menu button is the menu's own.
     {"Clinic/HudCanvas/TapToPlay", {"Sounds/ClinicMusic"}},
     {"Clinic/HudCanvas/MenuButton", kClick},
-    {"Clinic/HudCanvas/PuzzleButton", kClick},
+    {"Clinic/HudCanvas/PuzzleButton", kToPuzzle},
     {"Clinic/HudCanvas/MedicineButton", kSilent},
     {"Clinic/HudCanvas/SideButtons/PauseButton", kSilent},
     {"Clinic/HudCanvas/SideButtons/AfterTutorial/AwardsButton", kSilent},
@@ -162,8 +170,9 @@ const std::map<std::string, Clips, std::less<>> kSounds = {
     {"Clinic/Panels/AmbulanceService/AmbulancePanel/Window/Close", kSilent},
 
     // The puzzle: Home clicks, Continue collects, and selling or binning an element takes it off
-    // the board with a click. A paid refill sounds as one watched for.
-    {"MainCanvas/BottomBar/Home", kClick},
+    // the board with a click, as does serving a card, once for each element served. A paid refill
+    // sounds as one watched for. The level's last card sets off its celebration and its prizes.
+    {"MainCanvas/BottomBar/Home", {"Sounds/Click", "Sounds/ClinicMusic"}},
     {"MainCanvas/BottomBar/InfoPanel/Actions/Sell", kClick},
     {"MainCanvas/BottomBar/InfoPanel/Actions/Delete/Bin", kClick},
     {"MainCanvas/BottomBar/InfoPanel/Actions/SkipCharge", {"Sounds/SkipCharging"}},
@@ -179,13 +188,18 @@ const std::map<std::string, Clips, std::less<>> kSounds = {
     {"MainCanvas/TopPanel/Orders/View/Row/OrderCard/First/Item", kSilent},
     {"MainCanvas/TopPanel/Orders/View/Row/OrderCard/Second/Item", kSilent},
     {"MainCanvas/TopPanel/Orders/View/Row/OrderCard/Serve",
-     {"Sounds/OrderComplete", "Sounds/Cheer*"}},
+     {"Sounds/OrderComplete", "Sounds/Cheer*", "Sounds/Click+"}},
+    {"the puzzle with the level's last card ready to serve | "
+     "MainCanvas/TopPanel/Orders/View/Row/OrderCard/Serve",
+     {"Sounds/OrderComplete", "Sounds/Cheer*", "Sounds/Click+", "Sounds/LevelUp",
+      "Sounds/LevelUp"}},
     {"MainCanvas/Prompts/Panels/NoEnergy/Window/Body/Action", kSilent},
     {"MainCanvas/Prompts/Panels/NoEnergy/Window/Body/Refill", kSilent},
     {"MainCanvas/Prompts/Panels/NoEnergy/Window/Close", kSilent},
     {"MainCanvas/Prompts/Panels/LevelComplete/Window/Body/Claim", kSilent},
     {"MainCanvas/Prompts/Panels/LevelComplete/Window/Body/Double", kSilent},
-    {"MainCanvas/Prompts/Panels/LevelComplete/Window/Body/Next", {"Sounds/CollectMoney"}},
+    {"MainCanvas/Prompts/Panels/LevelComplete/Window/Body/Next",
+     {"Sounds/CollectMoney", "Sounds/ClinicMusic"}},
     {"Windows/UserInfoWindow/Window/Body/Shelf/Prizes/Prize", kSilent},
     {"Windows/UserInfoWindow/Window/Body/LevelUp", kSilent},
     {"Windows/UserInfoWindow/Window/Close", kSilent},
@@ -204,15 +218,23 @@ const std::map<std::string, Clips, std::less<>> kSounds = {
 
 /// Whether `played`, clips joined by commas, is what `clips` gives. A clip that ends in '*' stands
 /// for any whose path begins with the rest: each of the puzzle's comments has a voice of its own.
+/// One that ends in '+' stands for that clip once or more in a row.
 bool Matches(std::string_view played, const Clips& clips) {
+  const auto take = [&played](std::string_view clip, bool anyEnding) {
+    if (!played.starts_with(clip)) return false;
+    const size_t end = anyEnding ? std::min(played.find(','), played.size()) : clip.size();
+    if (end < played.size() && played[end] != ',') return false;
+    played.remove_prefix(std::min(end + 1, played.size()));
+    return true;
+  };
   for (const std::string& clip : clips) {
-    const std::string_view prefix =
-        clip.ends_with('*') ? std::string_view(clip).substr(0, clip.size() - 1) : clip;
-    if (!played.starts_with(prefix)) return false;
-    played.remove_prefix(prefix.size());
-    if (clip.ends_with('*')) played.remove_prefix(std::min(played.find(','), played.size()));
-    if (!played.empty() && !played.starts_with(',')) return false;
-    if (!played.empty()) played.remove_prefix(1);
+    const bool anyEnding = clip.ends_with('*');
+    const bool repeats = clip.ends_with('+');
+    const std::string_view path =
+        anyEnding || repeats ? std::string_view(clip).substr(0, clip.size() - 1) : clip;
+    if (!take(path, anyEnding)) return false;
+    while (repeats && take(path, false)) {
+    }
   }
   return played.empty();
 }
@@ -242,11 +264,42 @@ std::map<std::string, Ref<SceneObject>> Pressable() {
   return found;
 }
 
+/// What a press may set going that runs on by itself and sounds at its end, though it is quiet
+/// meanwhile: the wheel, a loading bar, the break before an advert, elements flying on the board.
+class Going {
+ public:
+  Going() {
+    for (const SceneObject* root : Scenes::Roots()) {
+      for (SpinBody* wheel : root->GetAllInChildren<SpinBody>()) _wheels.emplace_back(wheel);
+      for (shell::LoadingScreen* bar : root->GetAllInChildren<shell::LoadingScreen>())
+        _bars.emplace_back(bar);
+    }
+  }
+
+  bool Any() const {
+    const auto turns = [](const Ref<SpinBody>& wheel) {
+      return wheel && wheel->AngularVelocity() != 0;
+    };
+    const auto runs = [](const Ref<shell::LoadingScreen>& bar) {
+      return bar && bar->Object().ActiveInHierarchy();
+    };
+    const bool flies = Scenes::Find("Game 5") != nullptr &&
+                       DiContainer::Get<merge::IEffectsManager>()->EffectCount() > 0;
+    return std::ranges::any_of(_wheels, turns) || std::ranges::any_of(_bars, runs) ||
+           shell::AdsController::Instance().IsLoadingScreenActive() || flies;
+  }
+
+ private:
+  std::vector<Ref<SpinBody>> _wheels;
+  std::vector<Ref<shell::LoadingScreen>> _bars;
+};
+
 /// Presses the button in a copy of this process, so that this one stays as it was, and hands back
-/// what played until the press had been answered: effects and tunes alike.
+/// what played until the effects of the press were over: effects and tunes alike.
 Clips PressAlone(Driver& player, SceneObject& button) {
-  constexpr double kAnswered = 0.5;  // seconds
-  Workers::Finish();                 // an idle process can be forked
+  constexpr double kQuiet = 4;     // real seconds with no clip started and nothing going
+  constexpr double kLongest = 60;  // real seconds
+  Workers::Finish();               // an idle process can be forked
   int ends[2];
   if (::pipe(ends) != 0) throw std::runtime_error("no pipe");
   std::fflush(nullptr);
@@ -254,11 +307,21 @@ Clips PressAlone(Driver& player, SceneObject& button) {
   if (child == 0) {
     ::close(ends[0]);
     std::string heard;
-    AudioSource::OnPlayed().Add(
-        [&heard](const AudioClip& clip, float) { heard += clip.path + '\n'; });
+    double lastSound = Time::RealNow();
+    AudioSource::OnPlayed().Add([&](const AudioClip& clip, float) {
+      heard += clip.path + '\n';
+      lastSound = Time::RealNow();
+    });
     try {
+      const Going going;
+      const double pressed = Time::RealNow();
       player.Tap(button);
-      player.Wait(kAnswered);
+      while (Time::RealNow() - lastSound < kQuiet && !player.HasQuit()) {
+        if (Time::RealNow() - pressed > kLongest)
+          throw DriveError(fmt::format("still going after {} s", kLongest));
+        player.Step();
+        if (going.Any()) lastSound = Time::RealNow();
+      }
     } catch (const std::exception& error) {
       heard += fmt::format("failed: {}\n", error.what());
     }
@@ -452,6 +515,23 @@ void Puzzle(Driver& player, Heard& heard) {
     board.Put(*element, {0, column++});
   board.Settle();
   PressEach(player, "the puzzle with a card ready to serve", heard);
+  const auto& cards = Scenes::FindComponent<shell::CustomerManager>()->Customers();
+  while (cards.size() > 1) {
+    board.Clear();
+    column = 0;
+    for (const merge::ElementConfig* element : cards.front()->Elements())
+      board.Put(*element, {0, column++});
+    board.Settle();
+    player.TapWhenReady(cards.front()->ClearButton());
+    player.Wait(3);  // for the row to close up
+  }
+  board.Clear();
+  column = 0;
+  for (const merge::ElementConfig* element : cards.front()->Elements())
+    board.Put(*element, {0, column++});
+  board.Settle();
+  PressEach(player, "the puzzle with the level's last card ready to serve", heard);
+  board.Clear();
 
   Open(player, "Hud/Level");
   PressEach(player, "the player's progress", heard);

@@ -74,11 +74,15 @@ TEST(ClinicPlay, CuresEachSicknessBuysATableARowAndARoomAndFindsThemAfterARestar
     EXPECT_TRUE(Named<Zone>("Room2").Pad()->IsBlocked());
     EarnAndBuy(player, Named<TableBehaviour>("Room1/Table8"));
 
+    const test::PlayedClips played;
     std::set<SicknessType> cured;
     for (int patients = 0; patients < 30 && cured.size() < 4; ++patients) {
       cured.insert(CureNextPatient(player));
     }
     EXPECT_EQ(cured.size(), 4U);
+    // Medicine is handed out and patients are cured without a sound: what sounds on the way is
+    // only money picked up.
+    EXPECT_THAT(played.Paths(), testing::Each(testing::AnyOf("Sounds/Play", "Sounds/PickCash")));
 
     EarnAndBuy(player, Named<Zone>("Room2"));
     player.Walk("Room2/Table1");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/audio/audio_source.h"
 #include "platform/content/content.h"
 #include "platform/content/template.h"
 #include "platform/scene/main_loop.h"
@@ -29,6 +30,13 @@ LogCapture::LogCapture()
         const std::lock_guard lock(_mutex);
         _lines.emplace_back(level, line);
       }) {}
+
+PlayedClips::PlayedClips() {
+  AudioSource::OnPlayed().Add(
+      this, [this](const AudioClip& clip, float) { _paths.push_back(clip.path); });
+}
+
+PlayedClips::~PlayedClips() { AudioSource::OnPlayed().RemoveAll(this); }
 
 int LogCapture::Count(LogLevel level, std::string_view text) const {
   const std::lock_guard lock(_mutex);

@@ -47,6 +47,20 @@ class LogCapture {
   Log::Observer _observer;
 };
 
+/// Collects the paths of the clips that start while it lives, effects and tunes alike.
+class PlayedClips {
+ public:
+  PlayedClips();
+  ~PlayedClips();
+  PlayedClips(const PlayedClips&) = delete;
+  PlayedClips& operator=(const PlayedClips&) = delete;
+
+  const std::vector<std::string>& Paths() const { return _paths; }
+
+ private:
+  std::vector<std::string> _paths;
+};
+
 /// While one lives, an exception that leaves a callback does not fail the test.
 class ExpectExceptions : public LogCapture {
  public:

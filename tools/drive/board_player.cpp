@@ -23,7 +23,10 @@ BoardPlayer::BoardPlayer(Driver& driver) : _driver(driver) {
   } else {
     Scenes::Load(shell::SceneStateManager::kPuzzleScene);
   }
-  driver.Until("FieldCell [0, 0]");
+  // The prize card of a level completed before a restart covers the board until it is claimed.
+  const Target board("FieldCell [0, 0]");
+  const Target prizes("LevelComplete/Claim");
+  if (!driver.WaitFor([&] { return board.IsReady() || prizes.IsReady(); })) driver.Until(board);
 }
 
 const ElementConfig* BoardPlayer::Kind(std::string_view kind) {

@@ -20,7 +20,8 @@ class BoardPlayer {
   static constexpr int kLevel = 3;
 
   /// Enters the puzzle as a player who is past the first lesson, and waits for its board: by the
-  /// "Puzzle" button, or if the run started in no scene, by loading it alone.
+  /// "Puzzle" button, or if the run started in no scene, by loading it alone. A prize card that
+  /// waits to be claimed may cover the board.
   explicit BoardPlayer(Driver& driver);
 
   static const ElementConfig* Kind(std::string_view kind);

@@ -1,5 +1,6 @@
 #include "shell/puzzle/game_manager.h"
 
+#include <algorithm>
 #include <array>
 
 #include "framework/di/di_container.h"
@@ -16,6 +17,7 @@
 #include "shell/prefs_handler.h"
 #include "shell/puzzle/puzzle_tutorial.h"
 #include "shell/puzzle_progress.h"
+#include "shell/rewards/level_reward_panel.h"
 #include "shell/rewards/reward_level.h"
 #include "shell/scenes/environment_manager.h"
 #include "shell/scenes/game_utils.h"
@@ -107,6 +109,8 @@ void GameManager::OnGameLoaded() {
   _userServiceModel = DiContainer::Get<UserServiceModel>();
   CheckUpdates();
   Tween::After(this, kSecondTransferSeconds, &GameManager::CheckUpdates);
+  // A level completed before a quit or a kill still owes its prizes.
+  if (CostumerReward::IsOwed()) ShowRewardPanel();
 }
 
 void GameManager::CheckUpdates() {
@@ -114,14 +118,18 @@ void GameManager::CheckUpdates() {
 }
 
 bool GameManager::TakePendingBalance() {
-  bool anyPending = false;
+  const bool anyPending = std::ranges::any_of(kPendingBalances, [](const PendingBalance& pending) {
+    return Prefs::GetInt(pending.key) != 0;
+  });
   for (const PendingBalance& pending : kPendingBalances) {
     Bindable<int>& balance = _userServiceModel->*pending.balance;
-    const int amount = Prefs::GetInt(pending.key);
-    anyPending |= amount != 0;
-    PuzzleProgress::TieToPuzzle(pending.key);
-    PuzzleProgress::TieToPuzzle(pending.totalKey);
-    Credit(balance, amount);
+    // Tied only for a move, which the caller writes at once. A tie with nothing to write would
+    // hold back whatever is paid into the pending balance later, until the puzzle next writes.
+    if (anyPending) {
+      PuzzleProgress::TieToPuzzle(pending.key);
+      PuzzleProgress::TieToPuzzle(pending.totalKey);
+    }
+    Credit(balance, Prefs::GetInt(pending.key));
     Prefs::SetInt(pending.totalKey, balance.Value());
     Prefs::SetInt(pending.key, 0);
   }
@@ -153,6 +161,8 @@ void GameManager::LevelUpgraded() {
       Object().Require<Reward_Level>().LevelRewardMoneyAmount(level));
   PuzzleProgress::TieToPuzzle(PuzzleProgress::kLevelKey);
   Prefs::SetInt(PuzzleProgress::kLevelKey, (level + 1) % PuzzleProgress::kLevelCount);
+  // From here the pop-up's prizes are owed, whatever comes before their claim.
+  _rewardPanel->Require<CostumerReward>().Owe();
   WriteNow();
   StartRoutine(Celebrate());
 }
@@ -164,13 +174,17 @@ Routine GameManager::Celebrate() {
   _leaving.Kill();
   _loadingPanel->SetActive(false);
   co_await AdsController::Instance().InterstitialBreak(AdKind::Interstitial);
-  _rewardPanel->SetActive(true);
+  ShowRewardPanel();
   AudioManager::Instance().Confetti();
-  _canvasOff->SetActive(false);
 
   const int level = PuzzleProgress::Level();
   if (level >= Prefs::GetInt(kUnlockLevelKey)) Prefs::SetInt(kUnlockLevelKey, level + 1);
   FirebaseHandler::SendEvents(fmt::format("Level{}Complete", level));
+}
+
+void GameManager::ShowRewardPanel() {
+  _rewardPanel->SetActive(true);
+  _canvasOff->SetActive(false);
 }
 
 void GameManager::DisplayComment() {

@@ -71,6 +71,7 @@ class GameManager final : public Component {
   void AddCurrency();
   void WriteNow();
   Routine Celebrate();
+  void ShowRewardPanel();
   void Leave();
   void Wait();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/render/sprite.h"
@@ -19,6 +20,7 @@ class RewardPanelGP final : public Component {
   static void Describe(Schema<RewardPanelGP>& schema);
 
   void ShowRewards(Sprite first, Sprite second);
+  std::array<Sprite, 2> Rewards() const;
   /// These move one of the two pictures to `place`.
   void Position(Ref<Transform> place);
   void Position2(Ref<Transform> place);
@@ -31,13 +33,24 @@ class RewardPanelGP final : public Component {
   Ref<Image> _swapImage2;
 };
 
-/// A completed level's three prizes, drawn at random and paid into the pending balance.
+/// A completed level's three prizes. They are drawn when the level is written as complete and kept
+/// in the key-value store in the same step, so that the pop-up shows them, the same, until they
+/// are claimed: a quit or a kill before that brings it back on the next entry to the puzzle.
 class CostumerReward final : public Component {
  public:
-  static void Describe(Schema<CostumerReward>& schema);
+  /// What is owed, as a record; absent once claimed.
+  static constexpr const char* kOwedKey = "LevelPrize";
 
-  /// Each of these pays once for each time the pop-up opens.
+  static void Describe(Schema<CostumerReward>& schema);
+  /// Whether a completed level's prizes wait to be claimed.
+  static bool IsOwed();
+
+  /// Draws the prizes of the level just completed and keeps them, tied to the puzzle, for the
+  /// caller to write with the level. The gifts that the panel shows are kept with them.
+  void Owe();
+  /// Pays what the pop-up shows, once, and is written at once.
   void Claim();
+  /// After its advertisement: the pop-up then shows, and its claim pays, twice the amounts drawn.
   void DoubleReward();
 
  private:
@@ -49,21 +62,25 @@ class CostumerReward final : public Component {
     /// Its animator plays when the prize is claimed.
     Ref<SceneObject> picture;
     Ref<Transform> start;
-    int drawn = 0;
   };
   struct Kind;
+  struct Owed;
 
   static const std::array<Kind, 3> kKinds;
 
   void OnEnabled() override;
-  void ShowAmounts(int times);
-  void Pay(int times);
+  /// A record that cannot be read is logged and counts as absent.
+  static std::optional<Owed> ReadOwed();
+  Owed Draw() const;
+  /// The pop-up's part of a step with the puzzle's files.
+  static void Keep(const Owed& owed);
+  void Show(const Owed& owed);
 
   Prize _coins;
   Prize _gems;
   Prize _energy;
-  bool _wasClaimed = false;
-  bool _wasDoubled = false;
+  /// Hidden once the amounts are doubled.
+  Ref<SceneObject> _twoXReward;
 };
 
 }  // namespace paws::shell

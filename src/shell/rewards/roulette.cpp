@@ -16,6 +16,10 @@ namespace paws::shell {
 namespace {
 
 constexpr const char* kFreeSpinUsedKey = "Spin";
+/// Spins paid for, with the free spin or an advertisement, whose prize is not yet paid. A spin
+/// ends in the same write of the store as its prize, so a kill while the wheel turns leaves it to
+/// be made again.
+constexpr const char* kSpinsOwedKey = "SpinsOwed";
 constexpr float kFullTurn = 360;
 constexpr float kTopSpeed = 1400;  // degrees a second
 constexpr float kSecondsBeforePaying = 0.5F;
@@ -82,6 +86,8 @@ void Roulette::OnCreated() {
 }
 
 void Roulette::Rotate() {
+  // A spin owed from before a restart is made now; any other press has paid for one more.
+  if (_inRotate || Prefs::GetInt(kSpinsOwedKey) == 0) Prefs::AddInt(kSpinsOwedKey, 1);
   if (!_inRotate) {
     _rbody->AddTorque(_rotatePower);
     SetInRotate(true);
@@ -91,9 +97,10 @@ void Roulette::Rotate() {
 }
 
 void Roulette::CheckSpinCount() {
-  const bool isUsed = Prefs::GetInt(kFreeSpinUsedKey) == 1;
-  _adBtn->SetActive(isUsed);
-  _spinBtn->SetActive(!isUsed);
+  const bool isOwed = !_inRotate && Prefs::GetInt(kSpinsOwedKey) > 0;
+  const bool isOffered = Prefs::GetInt(kFreeSpinUsedKey) != 1 || isOwed;
+  _adBtn->SetActive(!isOffered);
+  _spinBtn->SetActive(isOffered);
 }
 
 void Roulette::SetInRotate(bool inRotate) {
@@ -119,7 +126,13 @@ void Roulette::GetReward() {
   const int index = SegmentAt(GetTransform().LocalEuler().z);
   const Segment& segment = kSegments.at(index);
   if (segment.pay != nullptr) (*menu.*segment.pay)(segment.argument);
+  if (const int owed = Prefs::GetInt(kSpinsOwedKey); owed > 1) {
+    Prefs::SetInt(kSpinsOwedKey, owed - 1);
+  } else {
+    Prefs::DeleteKey(kSpinsOwedKey);
+  }
   Claim(index);
+  CheckSpinCount();
 }
 
 void Roulette::Claim(int segment) {

@@ -33,7 +33,8 @@ class RewardPanel final : public Component {
 };
 
 /// The menu's wheel of fortune, on the wheel itself beside its `SpinBody`. The first spin of an
-/// installation is free.
+/// installation is free. A spin is owed from its press to its prize, and one that a quit or a kill
+/// cut short is offered again, free.
 class Roulette final : public Component {
  public:
   static void Describe(Schema<Roulette>& schema);

@@ -49,6 +49,7 @@ class AmbulanceTest : public testing::Test {
 TEST_F(AmbulanceTest, TripsOfThreeOrMorePayTenAPatient) {
   // Its rows are checked again after each paid trip.
   ASSERT_NE(EmergencyAchivements::Instance(), nullptr);
+  const test::PlayedClips played;  // a trip pays without a sound
   std::set<int> seen;
   for (int i = 0; i < 60 && seen.size() < 5; ++i) {
     const Trip trip = Rescue();
@@ -58,6 +59,7 @@ TEST_F(AmbulanceTest, TripsOfThreeOrMorePayTenAPatient) {
     EXPECT_EQ(TextAt("Rescued/Count"), std::to_string(Total()));
   }
   EXPECT_THAT(seen, testing::ElementsAre(1, 2, 3, 4, 5));
+  EXPECT_THAT(played.Paths(), testing::IsEmpty());
 }
 
 TEST_F(AmbulanceTest, ATripGoesOnWithThePanelShutAndThePuzzleOpen) {

@@ -213,7 +213,20 @@ TEST(PendingBalance, JoinsTheSavedUserWithEnergyCappedAndIsWrittenAtOnce) {
   });
 }
 
-TEST(LevelRewards, ThePopUpPaysItsClaimOnceAndItsDoublingOnceAfterTheCard) {
+// The puzzle ties the pending balance to itself only to take it over. Were it tied with nothing
+// to take, what is paid into it later would wait off the disk until the puzzle next writes.
+TEST(PendingBalance, PaidWhileThePuzzleIsOpenIsOnDiskWithinASecond) {
+  test::Installation game;
+  game.RunAndKill([](Driver& player) {
+    OrderSolver(player).EnterPuzzle();
+    player.Wait(2);  // past the second transfer
+    PrefsHandler::AddCoins(30);
+    player.Wait(1.5);
+  });
+  game.Run([](Driver&) { EXPECT_EQ(PrefsHandler::AddCoins(), 30); });
+}
+
+TEST(LevelRewards, ThePopUpPaysWhatItShowsOnceAndItsDoublingPaysTheLevelsCoinsAgain) {
   const test::Installation game;
   Driver player(game.options);
   EnterLevel(player, 1, 1);
@@ -221,19 +234,24 @@ TEST(LevelRewards, ThePopUpPaysItsClaimOnceAndItsDoublingOnceAfterTheCard) {
   const int coins = User().softCurrency.Value();
 
   player.TapWhenReady("LevelComplete/Double");
+  const int drawn = std::stoi(test::TextAt("LevelComplete/CoinPrize/Amount"));
   player.Wait(1);
   EXPECT_EQ(User().softCurrency.Value(), coins);
   player.TapWhenReady("AdDone");
-  player.TapWhenReady("LevelComplete/Claim");
-  const int drawn = PrefsHandler::AddCoins();
+  player.Until("LevelComplete/Claim");
+  EXPECT_EQ(Target("LevelComplete/Double").Find(), nullptr);
+  const std::string shown = test::TextAt("LevelComplete/CoinPrize/Amount");
+  EXPECT_EQ(shown, fmt::format("{} Coins", 2 * drawn));
+  player.Tap("LevelComplete/Claim");
   auto& popUp = *Scenes::FindComponent<CostumerReward>();
   popUp.Claim();
   popUp.DoubleReward();
 
-  EXPECT_GT(drawn, 0);
-  EXPECT_EQ(PrefsHandler::AddCoins(), drawn);
-  EXPECT_EQ(User().softCurrency.Value(), coins + 10 + 2 * drawn);
+  EXPECT_EQ(fmt::format("{} Coins", PrefsHandler::AddCoins()), shown);
+  EXPECT_EQ(test::TextAt("LevelComplete/CoinPrize/Amount"), shown);
+  EXPECT_EQ(User().softCurrency.Value(), coins + 10);
   EXPECT_EQ(Target("LevelComplete/Double").Find(), nullptr);
+  EXPECT_NE(Target("Continue").Find(), nullptr);
 }
 
 TEST(LevelRewards, WithInterstitialsOnOneComesBeforeThePrizesAndOneAfterTheClaim) {

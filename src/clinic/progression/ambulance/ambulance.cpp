@@ -14,7 +14,6 @@
 #include "platform/storage/prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "shell/audio/audio_manager.h"
 
 namespace paws::clinic {
 namespace {
@@ -100,7 +99,6 @@ Routine Ambulance::Trip(int pickup) {
   _statusText->SetText(pay > 0 ? fmt::format("{} rescued! You earn 💵 {}", pickup, pay)
                                : fmt::format("{} rescued! Trips of {} or more are paid.", pickup,
                                              kFewestPaidPatients));
-  if (pay > 0) shell::AudioManager::Instance().CollectMoney();
   _rescueBtn->SetInteractable(true);
   Tween::After(this, kBoostOfferDelay, [this] { _boostPanel->SetActive(true); });
 }

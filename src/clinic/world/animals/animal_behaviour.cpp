@@ -25,7 +25,6 @@
 #include "platform/render/world/model_renderer.h"
 #include "platform/render/world/outline.h"
 #include "platform/storage/prefs.h"
-#include "shell/audio/audio_manager.h"
 
 namespace paws::clinic {
 namespace {
@@ -180,10 +179,6 @@ bool AnimalBehaviour::CanBeCured(const IItemCarrying* carrier) const {
 void AnimalBehaviour::CureAnimal(IItemCarrying& carrier) {
   if (std::exchange(_isCured, true)) return;
   carrier.RemoveItem(_activeSickness->RequiredItem());
-  // The nurses cure all the time, and out of sight, so only the player's cures chime.
-  if (dynamic_cast<PlayerBehavior*>(&carrier) != nullptr) {
-    shell::AudioManager::Instance().SFX_Play({"Sounds/Cure"});
-  }
   OnAnimalCured();
   _tableBehaviour->OnAnimalCured(*this);
   std::exchange(_itemIndicatorBehaviour, nullptr)->Disable();

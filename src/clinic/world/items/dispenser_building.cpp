@@ -7,7 +7,6 @@
 #include "platform/content/schema.h"
 #include "platform/render/world/sprite_renderer.h"
 #include "platform/ui/text.h"
-#include "shell/audio/audio_manager.h"
 
 namespace paws::clinic {
 namespace {
@@ -32,7 +31,6 @@ void DispenserBuilding::Describe(Schema<DispenserBuilding>& schema) {
   schema.Field("openEasing", &Self::_openEasing);
   schema.Field("closeTime", &Self::_closeTime).AtLeast(0);
   schema.Field("closeEasing", &Self::_closeEasing);
-  schema.Field("handOutSound", &Self::_handOutSound);
 }
 
 void DispenserBuilding::Initialise() {
@@ -105,7 +103,6 @@ void DispenserBuilding::HandOut() {
   if (!_playerBehavior->HasFreeSpace() || !_item->TakeOne()) return;
   PlayOpenAnimation();
   _playerBehavior->AddItem(_itemType);
-  shell::AudioManager::Instance().SFX_Play(_handOutSound);
 }
 
 void DispenserBuilding::PickItem(IItemCarrying& carrier) {

@@ -5,7 +5,6 @@
 #include "clinic/world/items/item.h"
 #include "clinic/world/purchase/interactable_zone.h"
 #include "platform/animation/tween.h"
-#include "platform/audio/audio_clip.h"
 
 namespace paws {
 class SpriteRenderer;
@@ -56,7 +55,6 @@ class DispenserBuilding final : public Component, public IInteractableZone {
   Easing _openEasing = Easing::Linear;
   float _closeTime = 0;
   Easing _closeEasing = Easing::Linear;
-  AudioClip _handOutSound;
 
   Item* _item = nullptr;
   /// While the player stands in front of it.

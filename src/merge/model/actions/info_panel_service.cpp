@@ -29,6 +29,11 @@ void InfoPanelService::Dispose() {
 }
 
 void InfoPanelService::OnElementAction(const ElementActionMessage& message) {
+  // A skip acknowledges the advert, which was watched to its end even if the generator filled up
+  // meanwhile and its entry let go of it.
+  const bool skips = message.actionType == ElementActionType::SkipCharging ||
+                     message.actionType == ElementActionType::SkipChargingwatchVideo;
+  if (skips) AcknowledgeSkip();
   const FieldElementPtr& element = message.element;
   if (!element || element->infoParameters.isUsedUp || !_field->Holds(element)) return;
   switch (message.actionType) {
@@ -45,10 +50,8 @@ void InfoPanelService::OnElementAction(const ElementActionMessage& message) {
     case ElementActionType::SkipOpening:
       return _generatorsService->TrySkipOpening(element);
     case ElementActionType::SkipCharging:
-      AcknowledgeSkip();
       return _generatorsService->TrySkipCharging(element);
     case ElementActionType::SkipChargingwatchVideo:
-      AcknowledgeSkip();
       return _generatorsService->TrySkipChargingWatchAd(element);
     case ElementActionType::Common:
       return;
