@@ -94,7 +94,7 @@ std::vector<std::string> LedgerKeys() {
       std::string(counter::kNursesHired), std::string(counter::kSpeedBought),
       std::string(counter::kStrengthBought), std::string(counter::kPatientsRescued), CardsKey(),
       shell::PrefsHandler::kCoinsKey, shell::PrefsHandler::kGemsKey,
-      shell::PrefsHandler::kEnergyKey, "Spin", shell::RewardList::kWonKey, "DailyRewardDay",
+      shell::PrefsHandler::kEnergyKey, shell::RewardList::kWonKey, "DailyRewardDay",
       "WelcomeGiftTaken",
       // an award's claim, and how far its row has come
       "First", "EmergencyIndex", std::string(clinic::Zone::kUnlockKey),
@@ -112,6 +112,14 @@ std::string ShownCard() {
                      test::TextAt("LevelComplete/GemPrize/Amount"),
                      test::TextAt("LevelComplete/EnergyPrize/Amount"),
                      test::IsShown("LevelComplete/Double") ? ", or Double" : "");
+}
+
+constexpr std::string_view kSpinOffered = "a spin of the wheel offered; ";
+
+/// Whether the wheel offers a spin: the free one, or one paid for whose prize was not written.
+std::string SpinLedger() {
+  const bool isOffered = Prefs::GetInt("Spin") != 1 || Prefs::GetInt("SpinsOwed") > 0;
+  return isOffered ? std::string(kSpinOffered) : "";
 }
 
 /// The order level as a restart finds it, before the shortcuts past the tutorials set it.
@@ -295,6 +303,9 @@ struct Action {
   std::function<void(Driver&)> act;
   /// How long after that a kill may still undo it whole.
   double undoneWithin = kWithinASecond;
+  /// A spin of the wheel paid for with an advertisement, which a kill before its prize is written
+  /// leaves to be made again.
+  bool isSpinPaidFor = false;
   /// Whether a completed level's prize card may be owed, and show again on entering the puzzle.
   enum class Card { None, MayShow, Owed } card = Card::None;
 };
@@ -323,19 +334,21 @@ const Action kActions[] = {
        CompleteTheLevel(player);
        player.Until("LevelComplete/Claim");
      },
-     kWithinASecond, Action::Card::Owed},
+     kWithinASecond, false, Action::Card::Owed},
     {"ClaimThePrize", ShowThePrizeCard,
-     [](Driver& player) { player.TapWhenReady("LevelComplete/Claim"); }, kWithinASecond,
+     [](Driver& player) { player.TapWhenReady("LevelComplete/Claim"); }, kWithinASecond, false,
      Action::Card::MayShow},
     {"DoubleThePrize", ShowThePrizeCard,
-     [](Driver& player) { WatchAdvert(player, "LevelComplete/Double"); }, kWithinASecond,
+     [](Driver& player) { WatchAdvert(player, "LevelComplete/Double"); }, kWithinASecond, false,
      Action::Card::Owed},
-    {"DoubleAndClaimThePrize", ShowThePrizeCard,
+    {"ClaimADoubledPrize",
      [](Driver& player) {
+       ShowThePrizeCard(player);
        WatchAdvert(player, "LevelComplete/Double");
-       player.TapWhenReady("LevelComplete/Claim");
+       player.Wait(kWithinASecond);
      },
-     kWithinASecond, Action::Card::MayShow},
+     [](Driver& player) { player.TapWhenReady("LevelComplete/Claim"); }, kWithinASecond, false,
+     Action::Card::MayShow},
     {"DropFromAGenerator",
      [](Driver& player) {
        BoardPlayer board(player);
@@ -517,7 +530,8 @@ const Action kActions[] = {
      [](Driver& player) {
        WatchAdvert(player, "AdSpin");
        player.Until("PrizePanel/Action", 15);
-     }},
+     },
+     kWithinASecond, true},
     {"TakeAWheelPrizeOver",
      [](Driver& player) {
        OpenMenu(player);
@@ -713,7 +727,7 @@ class Bench {
   std::string LedgerAfterRestart(const Action& action) {
     game.options.now = start;
     return game.RunFor([&](Driver& player) {
-      const std::string level = LevelLedger();
+      const std::string level = SpinLedger() + LevelLedger();
       EnterClinic(player);
       return level + Ledger(player, action.card != Action::Card::None);
     });
@@ -723,6 +737,11 @@ class Bench {
   fs::path original = game.DataPath().parent_path() / "original";
   std::optional<int64_t> start;
 };
+
+/// Whether a kill may have undone the action whole.
+bool IsUndone(const Action& action, const std::string& found, const std::string& before) {
+  return found == before || (action.isSpinPaidFor && found == std::string(kSpinOffered) + before);
+}
 
 std::string ActionName(const Action& action) { return action.name; }
 void PrintTo(const Action& action, std::ostream* stream) { *stream << action.name; }
@@ -756,7 +775,7 @@ TEST_P(SharedChangeTest, AKillAtAnyStepOfItsWritesKeepsAllOrNothing) {
       if (step == stop) _exit(EXIT_SUCCESS);
     });
     const std::string found = bench.LedgerAfterRestart(action);
-    EXPECT_TRUE(found == before || found == after) << Differences(found, after);
+    EXPECT_TRUE(IsUndone(action, found, before) || found == after) << Differences(found, after);
   }
 }
 
@@ -795,7 +814,7 @@ TEST_P(KillAfterTest, FindsWhatWasShownOrWhatWasThereBefore) {
 
   bench.Play(action, waiting(delay), false);
   const std::string found = bench.LedgerAfterRestart(action);
-  const bool isUndone = delay < action.undoneWithin && found == before;
+  const bool isUndone = delay < action.undoneWithin && IsUndone(action, found, before);
   EXPECT_TRUE(isUndone || found == shown || found == earlier) << Differences(found, shown);
 }
 
