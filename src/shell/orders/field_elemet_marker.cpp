@@ -46,8 +46,8 @@ Routine FieldElemetMarker::BeginWhenLoaded() {
   co_await Until([game] { return game->isLoaded; });
   _fieldLogicModel = DiContainer::Get<merge::FieldLogicModel>();
   FindAndMarkFieldElements();
-  // Its words promise that it makes way once the first order is served, which a board that
-  // starts after the tutorial has seen long ago.
+  // The sign says that it makes way once the first order is served. On a board that outlives the
+  // tutorial, such as one that starts afresh later, that happened long ago.
   if (PuzzleProgress::IsTutorialDone()) RemoveLeftoverSigns();
 
   if (PuzzleProgress::Level() != 0 || PuzzleProgress::IsTutorialDone()) co_return;
