@@ -28,7 +28,7 @@ namespace {
 using Timer = std::chrono::steady_clock;
 
 constexpr std::string_view kJobsFlag = "--jobs=";
-/// The flags that each test's own process is given anew.
+/// The flags that each test's process is given anew.
 constexpr std::array<std::string_view, 3> kReplacedFlags = {
     "--gtest_filter=", "--gtest_repeat=", "--gtest_output="};
 
@@ -174,8 +174,14 @@ std::string Plural(size_t count, std::string_view noun) {
 
 class Runner {
  public:
+  /// `command` starts each test's process, with the flags that name the test after it.
   Runner(std::vector<std::string> command, std::vector<std::string> tests, int jobs)
-      : _command(std::move(command)), _tests(std::move(tests)), _jobs(jobs) {}
+      : _command(std::move(command)), _tests(std::move(tests)), _jobs(jobs) {
+    std::erase_if(_command, [](std::string_view argument) {
+      return std::ranges::any_of(kReplacedFlags,
+                                 [&](auto flag) { return argument.starts_with(flag); });
+    });
+  }
 
   int Run() {
     const int repeat = GTEST_FLAG_GET(repeat);
@@ -221,12 +227,8 @@ class Runner {
   }
 
   void Start(const std::string& test) {
+    // It runs the test once, as CTest does. A flag given later wins, also over a file of flags.
     std::vector<std::string> command = _command;
-    // It runs the test once, as CTest does; a flag given later wins, as from a file of flags.
-    std::erase_if(command, [](std::string_view argument) {
-      return std::ranges::any_of(kReplacedFlags,
-                                 [&](auto flag) { return argument.starts_with(flag); });
-    });
     command.push_back("--gtest_filter=" + test);
     command.emplace_back("--gtest_repeat=1");
     command.push_back(ReportFlag(test));
@@ -258,7 +260,7 @@ class Runner {
     std::fflush(stdout);
   }
 
-  const std::vector<std::string> _command;
+  std::vector<std::string> _command;
   const std::vector<std::string> _tests;
   const int _jobs;
   std::map<pid_t, Child> _running;
