@@ -4,6 +4,7 @@
 
 #include "clinic/progression/pages/ui_controller.h"
 #include "clinic/progression/secretary/ui_secretary_window.h"
+#include "clinic/world/money/money_stack_behaviour.h"
 #include "clinic/world/purchase/purchase_area_behaviour.h"
 #include "clinic/world/purchase/table_zone_ad_button_behaviour.h"
 #include "clinic/world/running_clinic.h"
@@ -11,6 +12,8 @@
 #include "clinic/world/tables/table_zone_behaviour.h"
 #include "clinic/world/zones/waiting_indicator_behaviour.h"
 #include "clinic/world/zones/zone.h"
+#include "platform/render/world/model.h"
+#include "platform/render/world/model_renderer.h"
 
 namespace paws::clinic {
 namespace {
@@ -41,15 +44,17 @@ const Side kBelow{"the bottom", {0, -1}};
 const Side kLeft{"the left", {-1, 0}};
 const Side kRight{"the right", {1, 0}};
 
-/// What the player sees of a pad or a ring on the floor, and whether it takes the player to be
-/// standing on it: a pad offers what it sells, the secretary's ring fills, a dispenser's mat counts
-/// down to the next item.
+/// What the player sees of a pad, a ring or a mat on the floor, and whether it takes the player to
+/// be standing on it: a pad offers what it sells, the secretary's ring fills, a dispenser's mat
+/// counts down to the next item, the money stack's mat hands over its money.
 struct Spot {
   std::string name;
   Vec2 centre{0};
-  Vec2 half{0};      ///< of a pad's face
+  Vec2 half{0};      ///< of a pad's face or a mat
   float radius = 0;  ///< of a ring's rim
   std::function<bool()> isOpen;
+  /// Gives it something to answer the player with.
+  std::function<void()> ready = [] {};
   /// The secretary's window, once the player has stood there long enough.
   bool opensWindow = false;
 
@@ -103,8 +108,21 @@ Spot DispenserMat() {
                          "Room1/SoapDispenser/Wait"))] { return indicator->IsActive(); }};
 }
 
-/// Each kind of pad and ring, with the sides from which the room lets the player walk onto it, and
-/// those along which it leaves room to pass.
+/// With money lying on it.
+Spot MoneyMat() {
+  const SceneObject& mat = Named("Room1/MoneyStack/Mat");
+  const ModelPart& sheet =
+      *mat.Get<ModelRenderer>()->GetModel()->Limbs().front().Pieces().front().part;
+  const Ref<MoneyStackBehaviour> stack = &Named<MoneyStackBehaviour>("Room1/MoneyStack");
+  return {.name = "the money stack's mat",
+          .centre = Ground(mat.GetTransform().Position()),
+          .half = Vec2(sheet.size.x, sheet.size.z) / 2.0F,
+          .isOpen = [stack] { return stack->CollectedMoney() == 0; },
+          .ready = [stack] { stack->AddMoney(MoneyStackBehaviour::kMoneyForStack); }};
+}
+
+/// Each kind of pad, ring and mat, with the sides from which the room lets the player walk onto it,
+/// and those along which it leaves room to pass.
 struct Case {
   Spot spot;
   std::vector<Side> onto;
@@ -128,6 +146,7 @@ std::vector<Case> Cases() {
       {SecretaryRing(), notAbove, notAbove},
       // The dispenser is above it, and its neighbours' mats are close on either side.
       {DispenserMat(), notAbove, {kBelow}},
+      {MoneyMat(), all, all},
   };
 }
 
@@ -148,13 +167,15 @@ class PadFooting : public testing::TestWithParam<glm::ivec2> {
  protected:
   PadFooting() { EnterClinic(player); }
 
-  /// Puts the player there, facing that way, clear of whatever it stood on and with empty hands.
-  void StandFacing(Vec2 place, Vec2 heading) {
+  /// Puts the player there, facing that way, clear of whatever it stood on and with empty hands,
+  /// and the spot ready for it.
+  void StandFacing(Vec2 place, Vec2 heading, const Spot& spot) {
     PlayerBehavior::DropItemsAndAnimals();
     Vet().LevelStart(Named("SpawnPoint").GetTransform().Position());
     player.Wait(0.1);
     Vet().LevelStart({place.x, 0, place.y});
     Vet().GetTransform().SetRotation(LookRotation({heading.x, 0, heading.y}));
+    spot.ready();
     player.Wait(0.1);
   }
 
@@ -188,7 +209,7 @@ TEST_P(PadFooting, EachPadAndRingOpensOnceTheFeetAreOnItFromEverySideThatCanBeWa
     for (const Side& side : onto) {
       SCOPED_TRACE(fmt::format("{} from {}", spot.name, side.name));
       const Vec2 heading = -side.out;
-      StandFacing(spot.EdgeMiddle(side) + side.out * kRunUp, heading);
+      StandFacing(spot.EdgeMiddle(side) + side.out * kRunUp, heading, spot);
       ASSERT_FALSE(spot.isOpen());
 
       const auto toesOver = [&] {
@@ -217,7 +238,7 @@ TEST_P(PadFooting, PassingAlongAnEdgeOpensItOnlyWhileTheFeetAreOverIt) {
         SCOPED_TRACE(fmt::format("{}, along the edge at {} with the feet {} over it", spot.name,
                                  side.name, feetOver));
         const float out = FeetReach(side.out, along) - feetOver;
-        StandFacing(middle + side.out * out - along * kHalfWalk, along);
+        StandFacing(middle + side.out * out - along * kHalfWalk, along, spot);
 
         bool opened = spot.isOpen();
         WalkUntil(

@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include "platform/core/random.h"
 #include "platform/core/workers.h"
 #include "platform/scene/main_loop.h"
+#include "support/separate_processes.h"
 #include "support/testing.h"
 
 namespace paws::test {
@@ -36,7 +39,9 @@ class GameEnvironment final : public testing::Environment {
 }  // namespace paws::test
 
 int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv, argv + argc);
   testing::InitGoogleMock(&argc, argv);
+  if (const auto status = paws::test::RunEachTestApart(arguments)) return *status;
   testing::AddGlobalTestEnvironment(std::make_unique<paws::test::GameEnvironment>().release());
   return RUN_ALL_TESTS();
 }

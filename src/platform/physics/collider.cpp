@@ -10,6 +10,7 @@ void Collider::Describe(Schema<Collider>& schema) {
   schema.Field("reportsTo", &Collider::_reportsTo);
   schema.Field("radius", &Collider::_radius).Positive();
   schema.Field("size", &Collider::_size).AtLeast(0.1);
+  schema.Field("corner", &Collider::_corner).AtLeast(0);
   schema.Field("center", &Collider::_center);
 }
 

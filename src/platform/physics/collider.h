@@ -32,6 +32,8 @@ class Collider final : public Component {
   bool _isTrigger = false;
   float _radius = 0;  ///< A box has none.
   Vec2 _size{1};
+  /// Of a box's corners, as a mat drawn with round corners has them.
+  float _corner = 0;
   Vec2 _center{0};
   uint64_t _shapeId = 0;
 };

@@ -1,7 +1,9 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "platform/core/time.h"
@@ -31,6 +33,35 @@ Vec2 GroundPosition(const Transform& transform) {
 float GroundAngle(const Transform& transform) {
   const Vec3 right = transform.Rotation() * kRight;
   return std::atan2(right.z, right.x);
+}
+
+/// A polygon has eight corners at most, so each rounded corner of a box is cut by one edge. It lies
+/// this far from the corner's centre, in radii, where it strays as far outside the arc at its ends
+/// as inside it at its middle: 5.5% of the radius.
+constexpr float kCornerCut = 0.945F;
+
+b2PolygonShape Box(Vec2 size, Vec2 center, float corner) {
+  b2PolygonShape box;
+  const Vec2 half = size / 2.0F;
+  const float radius = std::min({corner, half.x, half.y});
+  if (radius <= 0) {
+    box.SetAsBox(half.x, half.y, ToBox(center), 0);
+    return box;
+  }
+  // Where the cut meets the straight sides, from the middle of the box.
+  const Vec2 straight = half - radius + (std::numbers::sqrt2_v<float> * kCornerCut - 1) * radius;
+  std::array<b2Vec2, 8> points;
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    // Counter-clockwise from +x, +z: each quarter flips one axis.
+    const Vec2 sign(quarter == 0 || quarter == 3 ? 1 : -1, quarter < 2 ? 1 : -1);
+    const Vec2 onSide = sign * Vec2(half.x, straight.y);
+    const Vec2 onEnd = sign * Vec2(straight.x, half.y);
+    const bool sideFirst = quarter % 2 == 0;
+    points[2 * quarter] = ToBox(center + (sideFirst ? onSide : onEnd));
+    points[(2 * quarter) + 1] = ToBox(center + (sideFirst ? onEnd : onSide));
+  }
+  box.Set(points.data(), static_cast<int32>(points.size()));
+  return box;
 }
 
 uint64_t ShapeId(b2Fixture* fixture) { return fixture->GetBody()->GetUserData().pointer; }
@@ -72,8 +103,7 @@ uint64_t PhysicsWorld::Add(Collider& collider) {
   b2CircleShape circle;
   circle.m_radius = collider._radius;
   circle.m_p = ToBox(collider._center);
-  b2PolygonShape box;
-  box.SetAsBox(collider._size.x / 2, collider._size.y / 2, ToBox(collider._center), 0);
+  const b2PolygonShape box = Box(collider._size, collider._center, collider._corner);
 
   b2FixtureDef fixture;
   fixture.shape = collider._radius > 0 ? static_cast<b2Shape*>(&circle) : &box;

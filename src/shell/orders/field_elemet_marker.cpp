@@ -36,6 +36,7 @@ bool CanBeDelivered(const merge::FieldElement& element, const merge::ElementConf
 
 void FieldElemetMarker::Describe(Schema<FieldElemetMarker>& schema) {
   schema.Field("customerManager", &FieldElemetMarker::_customerManager).Required();
+  schema.Field("tutorialSign", &FieldElemetMarker::_tutorialSign).Required();
 }
 
 void FieldElemetMarker::OnEnabled() { StartRoutine(BeginWhenLoaded()); }
@@ -45,6 +46,9 @@ Routine FieldElemetMarker::BeginWhenLoaded() {
   co_await Until([game] { return game->isLoaded; });
   _fieldLogicModel = DiContainer::Get<merge::FieldLogicModel>();
   FindAndMarkFieldElements();
+  // The sign says that it makes way once the first order is served. On a board that outlives the
+  // tutorial, such as one that starts afresh later, that happened long ago.
+  if (PuzzleProgress::IsTutorialDone()) RemoveLeftoverSigns();
 
   if (PuzzleProgress::Level() != 0 || PuzzleProgress::IsTutorialDone()) co_return;
   co_await Seconds(kTutorialLockSeconds);
@@ -106,6 +110,14 @@ void FieldElemetMarker::DeleteElements(GridPoint point) {
   bus.Fire(merge::RemoveElementMessage{.removeAtPoint = point});
   bus.Fire<merge::ResetSelectionMessage>();
   DiContainer::Get<merge::IGameSaveService>()->Save(merge::GameSaveType::Field);
+}
+
+void FieldElemetMarker::RemoveLeftoverSigns() {
+  std::vector<GridPoint> points;
+  for (const auto& [point, element] : _fieldLogicModel->fieldElements) {
+    if (&element->Config() == _tutorialSign) points.push_back(point);
+  }
+  for (const GridPoint point : points) DeleteElements(point);
 }
 
 void FieldElemetMarker::RemoveTutorialSign() {

@@ -5,8 +5,9 @@
 #include "shell/orders/order_levels.h"
 
 namespace paws::merge {
+class ElementConfig;
 struct FieldLogicModel;
-}
+}  // namespace paws::merge
 
 namespace paws::shell {
 
@@ -25,6 +26,7 @@ class FieldElemetMarker final : public Component {
   void RemoveElementsFromGrid(const ElementKinds& kinds);
   /// Does nothing for an empty cell.
   void DeleteElements(merge::GridPoint point);
+  /// Clears the cell that the tutorial's sign holds, at the tutorial's end.
   void RemoveTutorialSign();
 
  private:
@@ -33,8 +35,12 @@ class FieldElemetMarker final : public Component {
   Routine ScanRepeatedly();
   void Scan();
   void LockForTutorial();
+  /// Takes the sign off a board that outlived the tutorial, such as one that started afresh later.
+  void RemoveLeftoverSigns();
 
   Ref<CustomerManager> _customerManager;
+  /// Which stands locked on the cell that the tutorial clears, so that nothing else is lost there.
+  const merge::ElementConfig* _tutorialSign = nullptr;
 
   merge::FieldLogicModel* _fieldLogicModel = nullptr;
   RoutineHandle _markElementsDelayRoutine;

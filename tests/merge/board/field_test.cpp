@@ -26,6 +26,8 @@ bool IsHinted(GridPoint point) {
   return BoardPlayer::ViewAt(point)->State() == FieldElementState::Hint;
 }
 
+int ElementCount() { return static_cast<int>(BoardPlayer::Field().fieldElements.size()); }
+
 float DistanceFromCell(GridPoint point) {
   return glm::distance(BoardPlayer::ViewAt(point)->GetTransform().Position(),
                        BoardPlayer::Field().GetPosition(point));
@@ -140,6 +142,71 @@ TEST_F(Field, ConsumablesPayOutAndLeaveTheBoard) {
   }
   EXPECT_EQ(TextOf("Coins/Amount"), std::to_string(user.softCurrency.Value()));
   EXPECT_EQ(TextOf("Gems/Amount"), std::to_string(user.hardCurrency.Value()));
+}
+
+TEST_F(Field, AMergeCountsAsTheFirstTapOfWhatItMakes) {
+  struct Case {
+    const char* kind;
+    Bindable<int>* balance;
+    /// For what is not consumed; a consumable pays what its kind gives.
+    int change;
+    int elementsAfter;
+  };
+  user.energy.SetValue(50);
+  const Case cases[] = {
+      {"Stars#Star", &user.experience, 0, 0},
+      {"Coins#Coin", &user.softCurrency, 0, 0},
+      {"Energy#Spark", &user.energy, 0, 0},
+      // A generator drops one item for one energy.
+      {"Planters#FlowerPot", &user.energy, -1, 2},
+      {"Garden#Seed", &user.energy, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    board.Clear();
+    board.Put(c.kind, kHere);
+    board.Put(c.kind, kThere);
+    board.Drag(kHere, kThere);
+    const ElementConfig* merged = board.KindAt(kThere);
+    ASSERT_NE(merged, board.Kind(c.kind));
+    EXPECT_TRUE(IsFramed(kThere));
+
+    const int before = c.balance->Value();
+    board.Tap(kThere);
+    board.Settle();
+    const auto& consumable = merged->CommonSettings().consumableSettings;
+    EXPECT_EQ(c.balance->Value() - before, consumable ? consumable->value : c.change);
+    EXPECT_EQ(ElementCount(), c.elementsAfter);
+    if (c.elementsAfter == 1) {
+      EXPECT_TRUE(IsFramed(kThere));
+    }
+  }
+}
+
+TEST_F(Field, AMergedElementCanBeDraggedOnWithoutItsDragCountingAsATap) {
+  user.energy.SetValue(50);
+  constexpr GridPoint kElsewhere{1, 1};
+  board.Put("Planters#FlowerPot", kHere);
+  board.Put("Planters#FlowerPot", kThere);
+  board.Drag(kHere, kThere);
+  // A flick is a tap as well as a drag, but it only moves the generator.
+  Pointer::Press(ScreenPointOf(kThere));
+  Pointer::Move(ScreenPointOf(kElsewhere));
+  Pointer::Release(ScreenPointOf(kElsewhere));
+  board.Settle();
+  EXPECT_EQ(board.KindAt(kElsewhere), board.Kind("Planters#Basket"));
+  EXPECT_EQ(ElementCount(), 1);
+  EXPECT_TRUE(IsFramed(kElsewhere));
+  EXPECT_EQ(user.energy.Value(), 50);
+
+  // Merged again, it drops on the next tap.
+  board.Put("Planters#Basket", kThere);
+  board.Drag(kElsewhere, kThere);
+  EXPECT_EQ(board.KindAt(kThere), board.Kind("Planters#Cottage"));
+  board.Tap(kThere);
+  board.Settle();
+  EXPECT_EQ(ElementCount(), 2);
+  EXPECT_EQ(user.energy.Value(), 49);
 }
 
 TEST_F(Field, AnEffectWhoseElementIsRemovedEndsWithoutCallingBack) {

@@ -123,6 +123,31 @@ TEST(Triggers, LikeDoesNotMeetLikeAndNobodyMeetsTheirOwnVolume) {
   EXPECT_THAT(heard, ElementsAre("+Body"));
 }
 
+TEST(Triggers, ABoxWithRoundCornersIsMetAlongItsSidesAndRoundItsCorners) {
+  Lines heard;
+  Build(R"({"Collider": {"isTrigger": true, "size": [6, 4], "corner": 2}})").Add<Ear>(heard);
+  // The top right corner is round about (1, 0); the body's radius is 1.
+  const Vec2 corner(1, 0);
+  const Vec2 outwards = glm::normalize(Vec2(1));
+  struct Case {
+    Vec2 at;
+    bool meets;
+  };
+  for (const auto& [at, meets] :
+       {Case{{3.9F, 0}, true}, Case{{4.1F, 0}, false}, Case{{0, 2.9F}, true},
+        Case{{0, 3.1F}, false}, Case{corner + outwards * 2.8F, true},
+        // Well inside the corner of a sharp box.
+        Case{corner + outwards * 3.2F, false}}) {
+    heard.clear();
+    SceneObject& body = Build(kBody);
+    body.GetTransform().SetPosition({at.x, 0, at.y});
+    RunFrames(2);
+    EXPECT_EQ(heard, meets ? Lines{"+Body"} : Lines{}) << at.x << "," << at.y;
+    body.Destroy();
+    RunFrames();
+  }
+}
+
 TEST(HingedLeaf, SwingsAheadOfABodyAndSpringsBackUnlessKinematic) {
   for (const auto& [isKinematic, way] : {std::pair{false, 1.0F}, {false, -1.0F}, {true, 1.0F}}) {
     SceneObject& leaf =

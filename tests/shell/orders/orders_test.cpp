@@ -349,6 +349,44 @@ TEST(PuzzleTutorial, CoversAllButItsOwnPiecesAndEndsEvenWithTheSignGone) {
   EXPECT_TRUE(PuzzleProgress::IsTutorialDone());
 }
 
+/// Stands where the tutorial starts, and says that it makes way once the first order is served.
+const ElementConfig* Sign() {
+  return &Resources::Load<ElementConfig>("Configs/Elements/Welcome#Sign");
+}
+
+int SignsOnBoard() { return OnBoard(Sign(), true) + OnBoard(Sign(), false); }
+
+/// All that a new board holds but the sign.
+size_t NewBoardWithoutTheSign() {
+  return DiContainer::Get<merge::IConfigsService>()->GetLevelConfig().fieldElementsData.size() - 1;
+}
+
+TEST(PuzzleTutorial, ItsSignSellsNothingAndMakesWayOnceTheFirstOrderIsServed) {
+  const test::Installation game;
+  Driver player(game.options);
+  OrderSolver solver(player);
+  player.TapWhenReady("Puzzle");
+  // Before the tutorial covers it.
+  player.TapWhenReady("FieldCell [2, 2]");
+  ASSERT_EQ(OnBoard(Sign(), true), 1);
+  player.Wait(0.5);
+  EXPECT_EQ(test::TextAt("InfoPanel/Summary/Description"), Sign()->CommonSettings().description);
+  EXPECT_FALSE(test::IsShown("InfoPanel/Actions/Unlock"));
+
+  solver.AwaitBoard();
+  solver.FinishLevel();
+  player.Wait(3);
+  EXPECT_EQ(SignsOnBoard(), 0);
+}
+
+TEST(PuzzleTutorial, ItsSignHasMadeWayOnABoardThatStartsAfreshLateInTheGame) {
+  const test::Installation game;
+  Driver player(game.options);
+  EnterLevel(player, 18);
+  EXPECT_EQ(SignsOnBoard(), 0);
+  EXPECT_EQ(Field().fieldElements.size(), NewBoardWithoutTheSign());
+}
+
 TEST(PuzzleTutorial, AQuitBeforeItsEndIsMadeUpForWithoutRemovingAnything) {
   test::Installation game;
   game.RunAndKill([](Driver& player) {
@@ -361,7 +399,9 @@ TEST(PuzzleTutorial, AQuitBeforeItsEndIsMadeUpForWithoutRemovingAnything) {
     player.Wait(5);
     EXPECT_TRUE(PuzzleProgress::IsTutorialDone());
     EXPECT_EQ(Target("Lesson").Find(), nullptr);
-    EXPECT_NE(Field().ElementAt({2, 2}), nullptr);
+    // But for the sign, which its end would have taken.
+    EXPECT_EQ(SignsOnBoard(), 0);
+    EXPECT_EQ(Field().fieldElements.size(), NewBoardWithoutTheSign());
   });
 }
 

@@ -81,7 +81,10 @@ void FieldPresenter::BuildGrid() {
 void FieldPresenter::OnMerge(const MergeElementsMessage& message) {
   Cell(message.newElement->Point()).ParticleMerge();
   FieldCellComponent::Tutorial();
-  Place(message.newElement).Select(true);
+  IFieldElementPresenter& merged = Place(message.newElement);
+  merged.Select(true);
+  // The player's merge chose it, as a first tap would have: the next tap acts on it.
+  merged.GetModel().clicksCount = 1;
 }
 
 void FieldPresenter::OnSplit(const SplitElementMessage& message) {

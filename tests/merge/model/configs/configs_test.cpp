@@ -1,6 +1,7 @@
 #include <set>
 
 #include "merge/model/configs/configs_service.h"
+#include "platform/content/resources.h"
 #include "platform/content/schema.h"
 #include "platform/storage/files.h"
 #include "support/testing.h"
@@ -129,7 +130,10 @@ TEST_F(Catalogue, EveryElementHasAWrittenIdAndCanBeToldApart) {
 }
 
 TEST_F(Catalogue, EveryLockOfTheStartingBoardHasAPrice) {
+  // But the tutorial's sign, which makes way by itself on every board.
+  const ElementConfig* sign = &Resources::Load<ElementConfig>("Configs/Elements/Welcome#Sign");
   for (const LevelElementData& entry : configs.GetLevelConfig().fieldElementsData) {
+    if (entry.element == sign) continue;
     EXPECT_TRUE(!entry.isBlocked || entry.element->CommonSettings().unlockCostSettings.amount > 0)
         << entry.element->AssetName();
   }
