@@ -97,8 +97,8 @@ std::vector<std::string> LedgerKeys() {
       shell::PrefsHandler::kEnergyKey, shell::RewardList::kWonKey, "DailyRewardDay",
       "WelcomeGiftTaken",
       // an award's claim, and how far its row has come
-      "First", "EmergencyIndex", std::string(clinic::Zone::kUnlockKey),
-      std::string(clinic::Zone::kWardKey)};
+      "First", "EmergencyIndex", "DayIndex", std::string(counter::kDogsCured),
+      std::string(clinic::Zone::kUnlockKey), std::string(clinic::Zone::kWardKey)};
   for (const std::string_view key : counter::kTablesBought) keys.emplace_back(key);
   for (const clinic::Item* item : clinic::ItemController::GetItems()) {
     keys.emplace_back(item->StockKey());
@@ -647,6 +647,22 @@ const Action kActions[] = {
        auto& row = test::Named<clinic::AchievementRow>("Rescue 3 patients");
        row.Object().GetInParents<ScrollView>()->Reveal(row.GetRect());
        player.Tap(row.ClaimButton().Object());
+     }},
+    {"ClaimTheDailyAward",
+     [](Driver& player) {
+       Prefs::SetInt(clinic::CounterKeys::kDogsCured, 20);
+       Open(player, "AwardsButton");
+       Open(player, "DailyTab");
+       WriteEverything();
+     },
+     [](Driver& player) {
+       const int money = CurrenciesController::Get(CurrencyType::Money);
+       for (auto* row :
+            Scenes::FindObject("DailyPage")->GetAllInChildren<clinic::AchievementRow>()) {
+         if (CurrenciesController::Get(CurrencyType::Money) != money) break;
+         row->Object().GetInParents<ScrollView>()->Reveal(row->GetRect());
+         player.Tap(row->ClaimButton().Object());
+       }
      }},
     {"AnAmbulanceTripPays",
      [](Driver& player) {
