@@ -59,6 +59,8 @@ struct Outcome {
   bool isFileWritten = false;
   /// Why what was not written was not.
   std::vector<std::exception_ptr> failures;
+  /// Steps that failed after a write had counted.
+  std::vector<std::exception_ptr> unfinished;
 };
 
 struct Store {
@@ -157,6 +159,9 @@ bool WriteWith(const Plan& plan, const std::vector<std::string>& partners, Outco
   if (!isFileCurrent) files.push_back({plan.file, Bytes(snapshot)});
   try {
     Files::WriteTogether(files);
+  } catch (const UnfinishedWriteError&) {
+    // Past its commit point the step counts: writing the partners alone now would split them.
+    outcome.unfinished.push_back(std::current_exception());
   } catch (const StorageError&) {
     outcome.failures.push_back(std::current_exception());
     return false;
@@ -187,6 +192,17 @@ std::shared_ptr<const Plan> MakePlan() {
                                      store.waiting, store.changes, store.isFileBehind});
 }
 
+/// Logs each failure once until a write writes everything.
+void Report(const std::vector<std::exception_ptr>& failures) {
+  for (const std::exception_ptr& failure : failures) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+      if (store.reported.insert(error.what()).second) Log::Error("{}", error.what());
+    }
+  }
+}
+
 /// Takes in what a write reached. Returns whether it wrote everything.
 bool Apply(const Plan& plan, const Outcome& outcome) {
   if (outcome.saved) store.saved = *outcome.saved;
@@ -201,17 +217,14 @@ bool Apply(const Plan& plan, const Outcome& outcome) {
       return tie.second.partner == partner && tie.second.since <= plan.changes;
     });
   }
+  Report(outcome.unfinished);
+  // A later write finishes what the failed steps left, and flushes it.
+  if (!outcome.unfinished.empty()) MarkChanged();
   if (outcome.failures.empty()) {
     store.reported.clear();
     return true;
   }
-  for (const std::exception_ptr& failure : outcome.failures) {
-    try {
-      std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-      if (store.reported.insert(error.what()).second) Log::Error("{}", error.what());
-    }
-  }
+  Report(outcome.failures);
   MarkChanged();
   return false;
 }
