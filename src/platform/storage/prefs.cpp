@@ -133,15 +133,17 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
 /// Writes the files of the partners named, and the store with every key of another partner as
 /// it was. True if that reached the disk.
 bool WriteWith(const Plan& plan, const std::vector<std::string>& partners, Outcome& outcome) {
-  const auto isReleased = [&](const std::string& partner) {
-    const auto waiting = plan.waiting.find(partner);
-    const bool isTaken = Contains(partners, partner) || Contains(outcome.written, partner);
-    return isTaken && waiting != plan.waiting.end() && waiting->second.isComplete;
+  // Only files handed over after the tie hold what it moved.
+  const auto isReleased = [&](const KeyTie& tie) {
+    const auto waiting = plan.waiting.find(tie.partner);
+    const bool isTaken = Contains(partners, tie.partner) || Contains(outcome.written, tie.partner);
+    return isTaken && waiting != plan.waiting.end() && waiting->second.isComplete &&
+           waiting->second.since > tie.since;
   };
   Entries snapshot = plan.entries;
   const Entries& saved = outcome.saved ? *outcome.saved : plan.saved;
   for (const auto& [key, tie] : plan.ties) {
-    if (isReleased(tie.partner)) continue;
+    if (isReleased(tie)) continue;
     if (const auto old = saved.find(key); old != saved.end()) {
       snapshot.insert_or_assign(key, old->second);
     } else {
@@ -208,13 +210,15 @@ bool Apply(const Plan& plan, const Outcome& outcome) {
   if (outcome.saved) store.saved = *outcome.saved;
   if (outcome.isFileWritten) store.isFileBehind = false;
   for (const std::string& partner : outcome.written) {
+    const Waiting& taken = plan.waiting.at(partner);
+    // Files handed over while the write was under way are newer, and still wait.
     const auto waiting = store.waiting.find(partner);
-    if (waiting == store.waiting.end() || waiting->second.since > plan.changes) continue;
-    const bool isComplete = waiting->second.isComplete;
-    store.waiting.erase(waiting);
-    if (!isComplete) continue;
+    if (waiting != store.waiting.end() && waiting->second.since == taken.since) {
+      store.waiting.erase(waiting);
+    }
+    if (!taken.isComplete) continue;
     std::erase_if(store.ties, [&](const auto& tie) {
-      return tie.second.partner == partner && tie.second.since <= plan.changes;
+      return tie.second.partner == partner && tie.second.since < taken.since;
     });
   }
   Report(outcome.unfinished);

@@ -125,6 +125,42 @@ TEST(PrefsTest, AStepThatFailsAfterTheCommitPointCountsAsWritten) {
   }
 }
 
+TEST(PrefsTest, ATiedKeyWaitsForFilesHandedOverAfterTheTie) {
+  const test::TemporaryDataDirectory data;
+  Prefs::SetInt("Soap", 1);
+  ASSERT_TRUE(Prefs::Save());
+  Prefs::Stage("clinic", {{data / "save", "money 900"}});
+  Prefs::Tie("Soap", "clinic");
+  Prefs::SetInt("Soap", 201);
+  EXPECT_FALSE(Prefs::Save()) << "the soap was written without its price";
+  EXPECT_EQ(Files::Read(data / "save"), "money 900");
+  EXPECT_EQ(Files::Read(data / "prefs.json"), R"({"Soap":1})");
+
+  Prefs::Stage("clinic", {{data / "save", "money 700"}});
+  EXPECT_TRUE(Prefs::Save());
+  EXPECT_EQ(Files::Read(data / "save"), "money 700");
+  EXPECT_EQ(Files::Read(data / "prefs.json"), R"({"Soap":201})");
+}
+
+TEST(PrefsTest, FilesHandedOverWhileTheWorkerWritesAreWrittenAfterIt) {
+  const test::TemporaryDataDirectory data;
+  std::atomic<bool> isWritten = false;
+  Files::SetFault([&](WriteStep, const fs::path&) {
+    isWritten = true;
+    return false;
+  });
+  Prefs::Stage("clinic", {{data / "save", "money 900"}});
+  // In lockstep the worker writes after a frame, and the next frame takes in what it reached.
+  for (int frame = 0; frame < 120 && !isWritten; ++frame) {
+    test::RunFrames(1);
+    Workers::Wait();
+  }
+  ASSERT_TRUE(isWritten);
+  Prefs::Stage("clinic", {{data / "save", "money 700"}});
+  test::RunSeconds(2);
+  EXPECT_EQ(Files::Read(data / "save"), "money 700");
+}
+
 TEST(IsoDateTest, ReadsOnlyWellFormedMoments) {
   EXPECT_EQ(ParseIsoDate("1969-12-31T23:59:59Z"), -1);
   EXPECT_EQ(FormatIsoDate(INT64_MAX), "9999-12-31T23:59:59Z");
