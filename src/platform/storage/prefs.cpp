@@ -21,6 +21,9 @@ namespace {
 
 /// Changes are gathered for this many real seconds, so that a burst of them costs one write.
 constexpr float kWriteDelay = 0.8F;
+/// A tie is followed at once by a handover of its partner's files, in the same frame; by the end
+/// of this many frames a tie without one is a fault of the game's code.
+constexpr int kFramesToHandOver = 2;
 
 using Entry = std::variant<int, std::string>;
 using Entries = std::map<std::string, Entry, std::less<>>;
@@ -28,7 +31,8 @@ using Entries = std::map<std::string, Entry, std::less<>>;
 /// A key whose changes go to disk only with its partner's files.
 struct KeyTie {
   std::string partner;
-  uint64_t since = 0;  ///< The store's change count when it was tied.
+  uint64_t since = 0;   ///< The store's change count when it was tied.
+  int framesAlone = 0;  ///< Frames ended since, with no handover of the partner after it.
 };
 
 /// A partner's files that wait to be written with the store.
@@ -73,6 +77,8 @@ struct Store {
   std::map<std::string, Waiting, std::less<>> waiting;
   /// Counts ties and handovers, to tell those a write took from those that came after it.
   uint64_t changes = 0;
+  /// The change count of each partner's latest handover, written or not.
+  std::map<std::string, uint64_t, std::less<>> handedOver;
   std::filesystem::path file;
   std::optional<float> unsavedFor;  ///< Real seconds since the first change not yet written.
   /// What has been logged since the last write that wrote everything, so that a lasting failure
@@ -233,6 +239,22 @@ bool Apply(const Plan& plan, const Outcome& outcome) {
   return false;
 }
 
+/// A tie that no handover follows would hold its key back until some other change of the partner
+/// happened to be written, and a kill meanwhile would take whatever the key gained.
+void CheckTies() {
+  if (store.file.empty()) return;
+  for (auto& [key, tie] : store.ties) {
+    const auto handedOver = store.handedOver.find(tie.partner);
+    if (handedOver != store.handedOver.end() && handedOver->second > tie.since) continue;
+    if (++tie.framesAlone != kFramesToHandOver) continue;
+    // A fault of the game's code: tests and paws-drive fail on this level.
+    Log::Write(LogLevel::Exception,
+               fmt::format("\"{}\" was tied to the {}, but none of its files were handed over "
+                           "after it, so the key is held back",
+                           key, tie.partner));
+  }
+}
+
 /// Takes in the write under way, once the worker has run it.
 void FinishWriting() {
   const std::shared_ptr<const Plan> plan = std::exchange(store.writing, nullptr);
@@ -330,6 +352,7 @@ void Prefs::Stage(std::string_view partner, std::vector<FileBytes> files, bool i
   std::ranges::move(files, std::back_inserter(waiting.files));
   waiting.isComplete = isComplete;
   waiting.since = ++store.changes;
+  store.handedOver.insert_or_assign(std::string(partner), waiting.since);
   MarkChanged();
 }
 
@@ -350,6 +373,7 @@ void Prefs::Open(const std::filesystem::path& file) {
   store = {};
   store.file = file;
   MainLoop::At(Stage::Layout).Add(&store, [] {
+    CheckTies();
     if (!store.unsavedFor) return;
     *store.unsavedFor += Time::RealDelta();
     if (*store.unsavedFor >= kWriteDelay) WriteInBackground();

@@ -161,6 +161,22 @@ TEST(PrefsTest, FilesHandedOverWhileTheWorkerWritesAreWrittenAfterIt) {
   EXPECT_EQ(Files::Read(data / "save"), "money 700");
 }
 
+// Without a handover of its partner's files after it, nothing would write a tied key.
+TEST(PrefsTest, ATieThatNoHandoverFollowsIsAFaultOfTheGame) {
+  const test::TemporaryDataDirectory data;
+  const test::ExpectExceptions faults;
+  Prefs::Tie("Soap", "clinic");
+  // Followed by files that could not all be read, and by files that could not be written.
+  Prefs::Tie("Coins", "puzzle");
+  EXPECT_TRUE(Prefs::SaveWith("puzzle", {}, /*isComplete=*/false));
+  Prefs::Tie("Stamps", "album");
+  Files::SetFault([](WriteStep, const fs::path& path) { return path.filename() == "album"; });
+  EXPECT_FALSE(Prefs::SaveWith("album", {{data / "album", "stamps 3"}}));
+  test::RunFrames(3);
+  EXPECT_EQ(faults.Count(LogLevel::Exception), 1);
+  EXPECT_EQ(faults.Count(LogLevel::Exception, "\"Soap\" was tied to the clinic"), 1);
+}
+
 TEST(IsoDateTest, ReadsOnlyWellFormedMoments) {
   EXPECT_EQ(ParseIsoDate("1969-12-31T23:59:59Z"), -1);
   EXPECT_EQ(FormatIsoDate(INT64_MAX), "9999-12-31T23:59:59Z");
