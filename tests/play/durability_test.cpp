@@ -290,7 +290,10 @@ void SellAndPutAway() {
   EXPECT_TRUE(DiContainer::Get<merge::IGameSaveService>()->Flush());
 }
 
-bool IsPuzzleFile(const fs::path& path) { return path.parent_path().filename() == "Saves"; }
+/// A file of the puzzle, or its folder.
+bool IsPuzzleFile(const fs::path& path) {
+  return path.filename() == "Saves" || path.parent_path().filename() == "Saves";
+}
 
 TEST(PuzzleSaveTest, AKillAtAnyStepOfAWriteOfSeveralFilesLeavesThemAllOldOrAllNew) {
   test::Installation game;
@@ -312,7 +315,7 @@ TEST(PuzzleSaveTest, AKillAtAnyStepOfAWriteOfSeveralFilesLeavesThemAllOldOrAllNe
     std::set<fs::path> files;
     Files::SetFault([&](WriteStep step, const fs::path& path) {
       if (step == WriteStep::Rename && path.filename() == "journal") commit = steps.load();
-      files.insert(path);
+      if (step != WriteStep::FlushDirectory) files.insert(path);
       ++steps;
       return false;
     });
