@@ -315,6 +315,7 @@ std::vector<fs::path> FoldersOf(std::span<const FileBytes> files) {
   return folders;
 }
 
+/// The folder of each file, once each.
 void FlushFolders(std::span<const FileBytes> files) {
   for (const fs::path& folder : FoldersOf(files)) {
     RunStep(WriteStep::FlushDirectory, folder, [&] { return FlushDirectory(folder); });
