@@ -81,6 +81,7 @@ void MoneyStackBehaviour::Initialise(int zoneId) {
   if (_zoneId) return;
   _zoneId = zoneId;
   _puzzlePayKey = fmt::format("{}{}", kPuzzlePayKey, zoneId);
+  _isPuzzlePayDue = true;  // a pay whose level was written before the last quit or kill
   liveStacks.emplace_back(this);
   if (const auto saved = savedStacks.find(zoneId); saved != savedStacks.end()) {
     const MoneyStackSaveData stack = saved->second;
@@ -107,13 +108,15 @@ void MoneyStackBehaviour::AddPuzzlePay(int amount) {
   if (!Object().ActiveInHierarchy() || amount <= 0 || !_zoneId) return;
   shell::PuzzleProgress::TieToPuzzle(_puzzlePayKey);
   Prefs::AddInt(_puzzlePayKey, amount);
+  _isPuzzlePayDue = true;
 }
 
 void MoneyStackBehaviour::TakePuzzlePay() {
-  if (!_zoneId) return;
-  const int paid = Prefs::GetInt(_puzzlePayKey);
   // Until the puzzle's step is written, its key may still be ahead of the disk.
-  if (paid == _puzzlePayTaken || Prefs::IsWaitingFor(merge::IGameSaveService::kPartner)) return;
+  if (!_isPuzzlePayDue || Prefs::IsWaitingFor(merge::IGameSaveService::kPartner)) return;
+  _isPuzzlePayDue = false;
+  const int paid = Prefs::GetInt(_puzzlePayKey);
+  if (paid == _puzzlePayTaken) return;
   const int64_t owed = int64_t{paid} - _puzzlePayTaken;
   _puzzlePayTaken = paid;  // the key may also have been lost, and counts from 0 again
   if (owed > 0) Lay(Saturate(owed));

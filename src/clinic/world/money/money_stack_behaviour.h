@@ -88,6 +88,7 @@ class MoneyStackBehaviour final : public Component, public TriggerListener {
   /// was collected from it. The key belongs to the puzzle's writes, the count to the clinic's.
   std::string _puzzlePayKey;
   int _puzzlePayTaken = 0;
+  bool _isPuzzlePayDue = false;
   bool _isActive = true;
   bool _isPlayerInZone = false;
 };
