@@ -35,7 +35,11 @@ void WatchTheAdvertisement(Driver& player, const Target& button) {
 }
 
 /// Writes the puzzle and the keys now, so that only the reward is left to write.
-void WritePuzzle() { DiContainer::Get<merge::IGameSaveService>()->Flush(); }
+void WritePuzzle() {
+  auto& saves = *DiContainer::Get<merge::IGameSaveService>();
+  saves.Save(merge::GameSaveType::All);
+  ASSERT_TRUE(saves.Flush());
+}
 
 void VisitSecretary(Driver& player) {
   const Vec3 ring = Scenes::FindObject("Room1/SecretaryRing")->GetTransform().Position();
@@ -133,7 +137,6 @@ const AdvertReward kRewards[] = {
        BoardPlayer::Put("Planters#FlowerPot", kGenerator);
        board.Settle();
        BoardPlayer::User().energy.SetValue(0);
-       DiContainer::Get<merge::IGameSaveService>()->Save(merge::GameSaveType::All);
        WritePuzzle();
        board.Tap(kGenerator, 2);
        WatchTheAdvertisement(player, "NoEnergy/Refill");
@@ -148,7 +151,6 @@ const AdvertReward kRewards[] = {
        BoardPlayer board(player);
        BoardPlayer::Put("Savings#PiggyBank", kGenerator);
        board.Settle();
-       DiContainer::Get<merge::IGameSaveService>()->Save(merge::GameSaveType::All);
        WritePuzzle();
        board.Tap(kGenerator);
        WatchTheAdvertisement(player, "InfoPanel/SkipWithAd");
