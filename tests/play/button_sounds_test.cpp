@@ -49,6 +49,9 @@ const Clips kSilent;
 const Clips kClick = {"Sounds/Click"};
 /// The puzzle starts its own tune as it loads.
 const Clips kToPuzzle = {"Sounds/Click", "Sounds/PuzzleMusic"};
+/// The clinic is played here past the puzzle's first lesson, so the new board that its buttons open
+/// lets its Welcome Mat go, which clicks as anything taken off the board does.
+const Clips kToPuzzleWithoutItsMat = {"Sounds/Click", "Sounds/PuzzleMusic", "Sounds/Click"};
 
 /// What a press of each button plays, until its effects are over. The menu's handlers click (Play
 /// has a note of its own), and so do the puzzle's Home and whatever takes an element off the board;
@@ -91,7 +94,7 @@ const std::map<std::string, Clips, std::less<>> kSounds = {
     {"Menu/MenuCanvas/ExitPanel/Window/Body/Action", kClick},
     {"Menu/MenuCanvas/ExitPanel/Window/Body/Refusal", kClick},
     {"Menu/MenuCanvas/ExitPanel/Window/Close", kClick},
-    {"Menu/MenuCanvas/Prompts/FirstOrderPanel/Window/Body/Action", kToPuzzle},
+    {"Menu/MenuCanvas/Prompts/FirstOrderPanel/Window/Body/Action", kToPuzzleWithoutItsMat},
     {"Menu/MenuCanvas/Prompts/FirstOrderPanel/Window/Body/Refusal", kSilent},
     {"Menu/MenuCanvas/Prompts/FirstOrderPanel/Window/Close", kSilent},
 
@@ -123,7 +126,7 @@ const std::map<std::string, Clips, std::less<>> kSounds = {
     // The clinic: its first tap starts its tune, and its menu button is the menu's own.
     {"Clinic/HudCanvas/TapToPlay", {"Sounds/ClinicMusic"}},
     {"Clinic/HudCanvas/MenuButton", kClick},
-    {"Clinic/HudCanvas/PuzzleButton", kToPuzzle},
+    {"Clinic/HudCanvas/PuzzleButton", kToPuzzleWithoutItsMat},
     {"Clinic/HudCanvas/MedicineButton", kSilent},
     {"Clinic/HudCanvas/SideButtons/PauseButton", kSilent},
     {"Clinic/HudCanvas/SideButtons/AfterTutorial/AwardsButton", kSilent},

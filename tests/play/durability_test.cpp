@@ -185,8 +185,8 @@ TEST_F(DurabilityTest, SavingResumesAfterAnyStepOfAWriteHasFailed) {
   // The first write of the puzzle fails at its own journal only when its files are all ready.
   std::vector<std::string> placed = written;
   placed.emplace_back("Saves/journal");
-  // A folder's flush is counted as a step of the first file in it, or of the journal.
-  const std::vector<std::string> folderFlushes{"prefs.json", "save", "Saves/field.dat", "journal"};
+  // A folder's flush is a step of the folder: the data folder's, or the puzzle's.
+  const std::vector<std::string> folderFlushes{".", "Saves"};
   const struct {
     WriteStep failing;
     std::vector<std::string> names;
@@ -208,6 +208,7 @@ TEST_F(DurabilityTest, SavingResumesAfterAnyStepOfAWriteHasFailed) {
         const test::LogCapture log;
         // Read as they are: reading through the game would finish a write cut short.
         const auto bytes = [](const fs::path& path) {
+          if (fs::is_directory(path)) return std::string();
           std::ifstream file(path, std::ios::binary);
           return std::string(std::istreambuf_iterator<char>(file), {});
         };
@@ -243,7 +244,7 @@ TEST_F(DurabilityTest, SavingResumesAfterAnyStepOfAWriteHasFailed) {
         }
         if (forGood) {
           EXPECT_THAT(faulted, testing::IsSubsetOf(names));
-          EXPECT_THAT(faulted, testing::Contains(testing::StartsWith("Saves/")));
+          EXPECT_THAT(faulted, testing::Contains(testing::StartsWith("Saves")));
         } else {
           EXPECT_THAT(faulted, testing::UnorderedElementsAreArray(names));
         }
@@ -289,7 +290,10 @@ void SellAndPutAway() {
   EXPECT_TRUE(DiContainer::Get<merge::IGameSaveService>()->Flush());
 }
 
-bool IsPuzzleFile(const fs::path& path) { return path.parent_path().filename() == "Saves"; }
+/// A file of the puzzle, or its folder.
+bool IsPuzzleFile(const fs::path& path) {
+  return path.filename() == "Saves" || path.parent_path().filename() == "Saves";
+}
 
 TEST(PuzzleSaveTest, AKillAtAnyStepOfAWriteOfSeveralFilesLeavesThemAllOldOrAllNew) {
   test::Installation game;
@@ -311,7 +315,7 @@ TEST(PuzzleSaveTest, AKillAtAnyStepOfAWriteOfSeveralFilesLeavesThemAllOldOrAllNe
     std::set<fs::path> files;
     Files::SetFault([&](WriteStep step, const fs::path& path) {
       if (step == WriteStep::Rename && path.filename() == "journal") commit = steps.load();
-      files.insert(path);
+      if (step != WriteStep::FlushDirectory) files.insert(path);
       ++steps;
       return false;
     });

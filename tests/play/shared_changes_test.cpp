@@ -870,10 +870,28 @@ struct Purse {
   }
 };
 
-bool IsPuzzleFile(const fs::path& path) { return path.parent_path().filename() == "Saves"; }
+/// A file of the puzzle, or its folder.
+bool IsPuzzleFile(const fs::path& path) {
+  return path.filename() == "Saves" || path.parent_path().filename() == "Saves";
+}
+
+/// Whether the run has made its purchase. Each run is a process of its own.
+std::atomic<bool> isPurchaseMade = false;
+
+/// Fails once, in the purchase's write: the clinic's file, when the journal that puts it in place
+/// with the keys is already in place, so that the step counts.
+bool FailsThePurchaseAfterItsCommit(WriteStep step, const fs::path& path) {
+  static std::atomic<bool> hasFailed = false;
+  if (!isPurchaseMade || hasFailed || step != WriteStep::Rename || path.filename() != "save") {
+    return false;
+  }
+  std::error_code missing;
+  return hasFailed = fs::exists(path.parent_path() / "journal", missing);
+}
 
 // A write that fails takes nothing away once writing works again, and meanwhile nothing says
-// that the game was saved.
+// that the game was saved unless it was. A kill while it fails keeps a spend and what it bought
+// together.
 TEST(FailedWriteTest, TheGiftsCoinsAndAClinicSpendAreKeptUntilWritingWorksAgain) {
   constexpr int kGift = 50;
   constexpr int kSoapPrice = 200;
@@ -881,66 +899,95 @@ TEST(FailedWriteTest, TheGiftsCoinsAndAClinicSpendAreKeptUntilWritingWorksAgain)
     const char* name;
     Files::Fault fault;  ///< While the game plays.
     bool isUserFileUnreadable;
+    bool isSaved;  ///< Whether the game was saved all the same.
   } cases[] = {
-      {"a full disk", [](WriteStep, const fs::path&) { return true; }, false},
+      {"a full disk", [](WriteStep, const fs::path&) { return true; }, false, false},
+      {"a clinic file that cannot be written",
+       [](WriteStep, const fs::path& path) { return path.filename() == "save"; }, false, false},
       {"a puzzle folder that cannot be written",
-       [](WriteStep, const fs::path& path) { return IsPuzzleFile(path); }, false},
-      {"a puzzle file that cannot be read", {}, true},
+       [](WriteStep, const fs::path& path) { return IsPuzzleFile(path); }, false, false},
+      {"a puzzle file that cannot be read", {}, true, false},
+      {"a step after the commit point", FailsThePurchaseAfterItsCommit, false, true},
   };
   for (const auto& failure : cases) {
-    SCOPED_TRACE(failure.name);
-    test::Installation game;
-    const Purse before = Purse::From(game.RunFor([](Driver& player) {
-      EnterClinic(player);
-      CurrenciesController::Add(CurrencyType::Money, kSavings);
-      shell::PrefsHandler::AddCoins(kGift);
-      EXPECT_TRUE(Prefs::Save());
-      return Purse::Read(player);
-    }));
-    ASSERT_EQ(before.gift, 0) << "the puzzle took the gift over";
-    // A second gift, to be taken over while writing fails.
-    game.Run([](Driver& player) {
-      player.Until("MenuCanvas");
-      shell::PrefsHandler::AddCoins(kGift);
-    });
-    const fs::path user = game.DataPath() / "Saves/user.dat";
-    const fs::path kept = game.DataPath().parent_path() / "user.dat";
-    if (failure.isUserFileUnreadable) {
-      fs::rename(user, kept);
-      fs::create_directory(user);
-    }
-    game.Run([&](Driver& player) {
-      EnterClinic(player);
-      Files::SetFault(failure.fault);
-      {
-        const BoardPlayer board(player);  // which takes the gift over
-        player.Wait(12);
+    for (const bool isKilled : {true, false}) {
+      SCOPED_TRACE(fmt::format("{}, {}", failure.name, isKilled ? "killed" : "quit"));
+      test::Installation game;
+      const Purse before = Purse::From(game.RunFor([](Driver& player) {
+        EnterClinic(player);
+        CurrenciesController::Add(CurrencyType::Money, kSavings);
+        shell::PrefsHandler::AddCoins(kGift);
+        EXPECT_TRUE(Prefs::Save());
+        return Purse::Read(player);
+      }));
+      ASSERT_EQ(before.gift, 0) << "the puzzle took the gift over";
+      // A second gift, to be taken over while writing fails.
+      game.Run([](Driver& player) {
+        player.Until("MenuCanvas");
+        shell::PrefsHandler::AddCoins(kGift);
+      });
+      const fs::path user = game.DataPath() / "Saves/user.dat";
+      const fs::path kept = game.DataPath().parent_path() / "user.dat";
+      if (failure.isUserFileUnreadable) {
+        fs::rename(user, kept);
+        fs::create_directory(user);
       }
-      shell::GameManager::Instance()->Home();
-      player.WaitFor([] { return Scenes::FindComponent<shell::CustomerManager>() == nullptr; });
-      All<clinic::DispenserUI>().front()->PurchaseSoap(kSoapPrice);
-      player.Wait(2);
-      EXPECT_FALSE(Prefs::Save()) << "the game says it was saved";
-      shell::MainMenuHandler::Instance()->Exit();
-      EXPECT_THAT(Scenes::FindObject("ExitPanel")->Find("Message")->Require<Text>().GetText(),
-                  testing::HasSubstr("could not be saved"));
-      shell::MainMenuHandler::Instance()->ExitNo();
-      Files::SetFault({});  // the space is freed, and the game quits
-    });
-    if (failure.isUserFileUnreadable) {
-      fs::remove(user);
-      fs::rename(kept, user);
+      const auto play = [&](Driver& player) {
+        EnterClinic(player);
+        std::atomic<bool> hasFailed = false;
+        Files::SetFault([&](WriteStep step, const fs::path& path) {
+          const bool fails = failure.fault && failure.fault(step, path);
+          hasFailed = hasFailed || fails;
+          return fails;
+        });
+        {
+          const BoardPlayer board(player);  // which takes the gift over
+          player.Wait(12);
+        }
+        shell::GameManager::Instance()->Home();
+        player.WaitFor([] { return Scenes::FindComponent<shell::CustomerManager>() == nullptr; });
+        hasFailed = false;
+        isPurchaseMade = true;
+        All<clinic::DispenserUI>().front()->PurchaseSoap(kSoapPrice);
+        if (isKilled) {
+          // As soon as a write of the purchase has failed, or once it has been tried.
+          player.WaitFor([&] { return hasFailed.load(); }, 2);
+          player.Wait(0.1);
+          return;
+        }
+        player.Wait(2);
+        EXPECT_EQ(Prefs::Save(), failure.isSaved) << "whether the game says it was saved";
+        shell::MainMenuHandler::Instance()->Exit();
+        const auto& message = Scenes::FindObject("ExitPanel")->Find("Message")->Require<Text>();
+        EXPECT_EQ(message.GetText().find("could not be saved") == std::string::npos,
+                  failure.isSaved)
+            << message.GetText();
+        shell::MainMenuHandler::Instance()->ExitNo();
+        Files::SetFault({});  // the space is freed, and the game quits
+      };
+      if (isKilled) {
+        game.RunAndKill(play);
+      } else {
+        game.Run(play);
+      }
+      if (failure.isUserFileUnreadable) {
+        fs::remove(user);
+        fs::rename(kept, user);
+      }
+      const Purse after = Purse::From(game.RunFor([](Driver& player) {
+        EnterClinic(player);
+        return Purse::Read(player);
+      }));
+      // The gift is in the puzzle or still waits for it, but once.
+      EXPECT_TRUE((after.gift == 0 && after.coins == before.coins + kGift) ||
+                  (after.gift == kGift && after.coins == before.coins))
+          << "gift " << after.gift << ", coins " << after.coins << " from " << before.coins;
+      const bool isBought = after.money == before.money - kSoapPrice;
+      EXPECT_TRUE(isKilled || isBought) << "the purchase was lost";
+      EXPECT_EQ(after.money, isBought ? before.money - kSoapPrice : before.money);
+      EXPECT_EQ(after.soap, isBought ? before.soap + kSoapPrice : before.soap)
+          << "money " << after.money << " from " << before.money;
     }
-    const Purse after = Purse::From(game.RunFor([](Driver& player) {
-      EnterClinic(player);
-      return Purse::Read(player);
-    }));
-    // The gift is in the puzzle or still waits for it, but once.
-    EXPECT_TRUE((after.gift == 0 && after.coins == before.coins + kGift) ||
-                (after.gift == kGift && after.coins == before.coins))
-        << "gift " << after.gift << ", coins " << after.coins << " from " << before.coins;
-    EXPECT_EQ(after.money, before.money - kSoapPrice);
-    EXPECT_EQ(after.soap, before.soap + kSoapPrice);
   }
 }
 

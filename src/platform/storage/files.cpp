@@ -71,7 +71,7 @@ std::string_view ActionOf(WriteStep step) {
     case WriteStep::Rename:
       return "put in place";
     case WriteStep::FlushDirectory:
-      return "flush the folder of";
+      return "flush the folder";
     case WriteStep::Remove:
       return "remove";
   }
@@ -168,6 +168,12 @@ void WriteFlushed(const fs::path& path, const fs::path& temporary, std::string_v
   RunStep(WriteStep::Flush, path, [&] { return ::fsync(file->Number()) == 0; });
 }
 
+/// For a step that failed once the new bytes count.
+[[noreturn]] void FailUnfinished(const StorageError& error) {
+  throw UnfinishedWriteError(fmt::format("{}; the new bytes count all the same", error.what()));
+}
+
+/// Throws UnfinishedWriteError if the file is in place but its folder could not be flushed.
 void WriteReplacing(const fs::path& path, std::string_view bytes) {
   const fs::path temporary = path.string() + ".tmp";
   try {
@@ -178,8 +184,12 @@ void WriteReplacing(const fs::path& path, std::string_view bytes) {
     ::unlink(temporary.c_str());
     throw;
   }
-  RunStep(WriteStep::FlushDirectory, path,
-          [&] { return FlushDirectory(fs::absolute(path).parent_path()); });
+  const fs::path folder = fs::absolute(path).parent_path();
+  try {
+    RunStep(WriteStep::FlushDirectory, folder, [&] { return FlushDirectory(folder); });
+  } catch (const StorageError& error) {
+    FailUnfinished(error);
+  }
 }
 
 /// Tells a file from the one the journal expects: FNV-1a.
@@ -263,6 +273,25 @@ std::vector<fs::path> FilesWaiting(const fs::path& folder) {
   return waiting;
 }
 
+/// The files that a journal in `folder` may list and that wait there or in a folder below, but
+/// for those of a folder with a journal of its own, which that journal decides on.
+std::vector<fs::path> FilesWaitingBelow(const fs::path& folder) {
+  std::vector<fs::path> waiting = FilesWaiting(folder);
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const fs::path& below = entry->path();
+    std::error_code missing;
+    if (!fs::is_directory(entry->symlink_status(missing)) ||
+        fs::exists(fs::symlink_status(below / kJournalName, missing))) {
+      continue;
+    }
+    std::ranges::move(FilesWaitingBelow(below), std::back_inserter(waiting));
+  }
+  if (error && error != std::errc::no_such_file_or_directory) Fail("read", folder, error.value());
+  return waiting;
+}
+
 /// What a kill before the journal was written left behind.
 void ThrowAwayUnfinished(const fs::path& folder) {
   for (const fs::path& waiting : FilesWaiting(folder)) {
@@ -286,17 +315,20 @@ std::vector<fs::path> FoldersOf(std::span<const FileBytes> files) {
   return folders;
 }
 
-/// Once every file is in place. The folders are flushed as a file of each, `files`.
+/// The folder of each file, once each.
+void FlushFolders(std::span<const FileBytes> files) {
+  for (const fs::path& folder : FoldersOf(files)) {
+    RunStep(WriteStep::FlushDirectory, folder, [&] { return FlushDirectory(folder); });
+  }
+}
+
+/// Once every file is in place.
 void ForgetJournal(const fs::path& journal, std::span<const FileBytes> files) {
   // Were the journal to outlast the new names, it would take later files for its own.
-  for (const fs::path& folder : FoldersOf(files)) {
-    const auto inFolder = std::ranges::find_if(
-        files, [&](const FileBytes& file) { return Normal(file.path).parent_path() == folder; });
-    RunStep(WriteStep::FlushDirectory, inFolder->path, [&] { return FlushDirectory(folder); });
-  }
+  FlushFolders(files);
   const fs::path folder = journal.parent_path();
   RunStep(WriteStep::Remove, journal, [&] { return ::unlink(journal.c_str()) == 0; });
-  RunStep(WriteStep::FlushDirectory, journal, [&] { return FlushDirectory(folder); });
+  RunStep(WriteStep::FlushDirectory, folder, [&] { return FlushDirectory(folder); });
 }
 
 /// Moves the files that a journal in `folder` lists into place, and removes it. The files are
@@ -314,8 +346,8 @@ void FinishTogether(const fs::path& folder) {
     problem = error.what();
   }
   if (!entries) {
-    // Nothing says what the waiting files were to hold, so none of them is taken.
-    const std::vector<fs::path> waiting = FilesWaiting(folder);
+    // Nothing says what the waiting files were to hold or where, so none of them is taken.
+    const std::vector<fs::path> waiting = FilesWaitingBelow(folder);
     for (const fs::path& next : waiting) MoveAside(next);
     if (!waiting.empty()) problem += "; every file keeps what it held";
     Files::KeepDamaged(journal, problem);
@@ -378,6 +410,17 @@ void FinishWritesIn(const std::vector<fs::path>& folders) {
   for (const fs::path& folder : folders) FinishTogether(folder);
 }
 
+/// Two new contents for one file would leave it to chance which of them counts.
+void RefuseTwice(std::span<const FileBytes> files) {
+  std::set<fs::path> named;
+  for (const FileBytes& file : files) {
+    if (!named.insert(Normal(file.path)).second) {
+      throw StorageError(
+          fmt::format("Cannot write {}: it is named twice in one step", file.path.string()));
+    }
+  }
+}
+
 /// The deepest folder that holds every file.
 fs::path CommonFolder(std::span<const FileBytes> files) {
   fs::path folder = Normal(files.front().path).parent_path();
@@ -407,6 +450,7 @@ void Files::Write(const fs::path& path, std::string_view bytes) {
 
 void Files::WriteTogether(std::span<const FileBytes> files) {
   if (files.empty()) return;
+  RefuseTwice(files);
   const std::scoped_lock lock(filesMutex);
   for (const FileBytes& file : files) RefuseLeftAlone(file.path);
   const fs::path folder = CommonFolder(files);
@@ -423,23 +467,26 @@ void Files::WriteTogether(std::span<const FileBytes> files) {
   try {
     for (const FileBytes& file : files) WriteFlushed(file.path, NextOf(file.path), file.bytes);
     // The new names must last before the journal that points to them does.
-    for (const fs::path& each : FoldersOf(files)) {
-      const auto inFolder = std::ranges::find_if(
-          files, [&](const FileBytes& file) { return Normal(file.path).parent_path() == each; });
-      RunStep(WriteStep::FlushDirectory, inFolder->path, [&] { return FlushDirectory(each); });
-    }
+    FlushFolders(files);
+    // Its rename is the commit point. A journal in place whose folder could not be flushed
+    // throws UnfinishedWriteError; the files wait for a later write to flush it first.
     WriteReplacing(journal, JournalText(folder, files));
   } catch (const StorageError&) {
-    if (!fs::exists(journal)) {
+    std::error_code missing;
+    if (!fs::exists(fs::symlink_status(journal, missing))) {
       for (const FileBytes& file : files) ::unlink(NextOf(file.path).c_str());
     }
     throw;
   }
-  for (const FileBytes& file : files) {
-    RunStep(WriteStep::Rename, file.path,
-            [&] { return std::rename(NextOf(file.path).c_str(), file.path.c_str()) == 0; });
+  try {
+    for (const FileBytes& file : files) {
+      RunStep(WriteStep::Rename, file.path,
+              [&] { return std::rename(NextOf(file.path).c_str(), file.path.c_str()) == 0; });
+    }
+    ForgetJournal(journal, files);
+  } catch (const StorageError& error) {
+    FailUnfinished(error);
   }
-  ForgetJournal(journal, files);
 }
 
 bool Files::IsLeftAlone(const fs::path& path) { return untouchable.Contains(path); }

@@ -21,6 +21,9 @@ namespace {
 
 /// Changes are gathered for this many real seconds, so that a burst of them costs one write.
 constexpr float kWriteDelay = 0.8F;
+/// A tie is followed at once by a handover of its partner's files, in the same frame; by the end
+/// of this many frames a tie without one is a fault of the game's code.
+constexpr int kFramesToHandOver = 2;
 
 using Entry = std::variant<int, std::string>;
 using Entries = std::map<std::string, Entry, std::less<>>;
@@ -28,7 +31,8 @@ using Entries = std::map<std::string, Entry, std::less<>>;
 /// A key whose changes go to disk only with its partner's files.
 struct KeyTie {
   std::string partner;
-  uint64_t since = 0;  ///< The store's change count when it was tied.
+  uint64_t since = 0;   ///< The store's change count when it was tied.
+  int framesAlone = 0;  ///< Frames ended since, with no handover of the partner after it.
 };
 
 /// A partner's files that wait to be written with the store.
@@ -59,6 +63,8 @@ struct Outcome {
   bool isFileWritten = false;
   /// Why what was not written was not.
   std::vector<std::exception_ptr> failures;
+  /// Steps that failed after a write had counted.
+  std::vector<std::exception_ptr> unfinished;
 };
 
 struct Store {
@@ -71,6 +77,8 @@ struct Store {
   std::map<std::string, Waiting, std::less<>> waiting;
   /// Counts ties and handovers, to tell those a write took from those that came after it.
   uint64_t changes = 0;
+  /// The change count of each partner's latest handover, written or not.
+  std::map<std::string, uint64_t, std::less<>> handedOver;
   std::filesystem::path file;
   std::optional<float> unsavedFor;  ///< Real seconds since the first change not yet written.
   /// What has been logged since the last write that wrote everything, so that a lasting failure
@@ -131,15 +139,17 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
 /// Writes the files of the partners named, and the store with every key of another partner as
 /// it was. True if that reached the disk.
 bool WriteWith(const Plan& plan, const std::vector<std::string>& partners, Outcome& outcome) {
-  const auto isReleased = [&](const std::string& partner) {
-    const auto waiting = plan.waiting.find(partner);
-    const bool isTaken = Contains(partners, partner) || Contains(outcome.written, partner);
-    return isTaken && waiting != plan.waiting.end() && waiting->second.isComplete;
+  // Only files handed over after the tie hold what it moved.
+  const auto isReleased = [&](const KeyTie& tie) {
+    const auto waiting = plan.waiting.find(tie.partner);
+    const bool isTaken = Contains(partners, tie.partner) || Contains(outcome.written, tie.partner);
+    return isTaken && waiting != plan.waiting.end() && waiting->second.isComplete &&
+           waiting->second.since > tie.since;
   };
   Entries snapshot = plan.entries;
   const Entries& saved = outcome.saved ? *outcome.saved : plan.saved;
   for (const auto& [key, tie] : plan.ties) {
-    if (isReleased(tie.partner)) continue;
+    if (isReleased(tie)) continue;
     if (const auto old = saved.find(key); old != saved.end()) {
       snapshot.insert_or_assign(key, old->second);
     } else {
@@ -157,6 +167,9 @@ bool WriteWith(const Plan& plan, const std::vector<std::string>& partners, Outco
   if (!isFileCurrent) files.push_back({plan.file, Bytes(snapshot)});
   try {
     Files::WriteTogether(files);
+  } catch (const UnfinishedWriteError&) {
+    // Past its commit point the step counts: writing the partners alone now would split them.
+    outcome.unfinished.push_back(std::current_exception());
   } catch (const StorageError&) {
     outcome.failures.push_back(std::current_exception());
     return false;
@@ -187,33 +200,59 @@ std::shared_ptr<const Plan> MakePlan() {
                                      store.waiting, store.changes, store.isFileBehind});
 }
 
-/// Takes in what a write reached. Returns whether it wrote everything.
-bool Apply(const Plan& plan, const Outcome& outcome) {
-  if (outcome.saved) store.saved = *outcome.saved;
-  if (outcome.isFileWritten) store.isFileBehind = false;
-  for (const std::string& partner : outcome.written) {
-    const auto waiting = store.waiting.find(partner);
-    if (waiting == store.waiting.end() || waiting->second.since > plan.changes) continue;
-    const bool isComplete = waiting->second.isComplete;
-    store.waiting.erase(waiting);
-    if (!isComplete) continue;
-    std::erase_if(store.ties, [&](const auto& tie) {
-      return tie.second.partner == partner && tie.second.since <= plan.changes;
-    });
-  }
-  if (outcome.failures.empty()) {
-    store.reported.clear();
-    return true;
-  }
-  for (const std::exception_ptr& failure : outcome.failures) {
+/// Logs each failure once until a write writes everything.
+void Report(const std::vector<std::exception_ptr>& failures) {
+  for (const std::exception_ptr& failure : failures) {
     try {
       std::rethrow_exception(failure);
     } catch (const std::exception& error) {
       if (store.reported.insert(error.what()).second) Log::Error("{}", error.what());
     }
   }
+}
+
+/// Takes in what a write reached. Returns whether it wrote everything.
+bool Apply(const Plan& plan, const Outcome& outcome) {
+  if (outcome.saved) store.saved = *outcome.saved;
+  if (outcome.isFileWritten) store.isFileBehind = false;
+  for (const std::string& partner : outcome.written) {
+    const Waiting& taken = plan.waiting.at(partner);
+    // Files handed over while the write was under way are newer, and still wait.
+    const auto waiting = store.waiting.find(partner);
+    if (waiting != store.waiting.end() && waiting->second.since == taken.since) {
+      store.waiting.erase(waiting);
+    }
+    if (!taken.isComplete) continue;
+    std::erase_if(store.ties, [&](const auto& tie) {
+      return tie.second.partner == partner && tie.second.since < taken.since;
+    });
+  }
+  Report(outcome.unfinished);
+  // A later write finishes what the failed steps left, and flushes it.
+  if (!outcome.unfinished.empty()) MarkChanged();
+  if (outcome.failures.empty()) {
+    store.reported.clear();
+    return true;
+  }
+  Report(outcome.failures);
   MarkChanged();
   return false;
+}
+
+/// A tie that no handover follows would hold its key back until some other change of the partner
+/// happened to be written, and a kill meanwhile would take whatever the key gained.
+void CheckTies() {
+  if (store.file.empty()) return;
+  for (auto& [key, tie] : store.ties) {
+    const auto handedOver = store.handedOver.find(tie.partner);
+    if (handedOver != store.handedOver.end() && handedOver->second > tie.since) continue;
+    if (++tie.framesAlone != kFramesToHandOver) continue;
+    // A fault of the game's code: tests and paws-drive fail on this level.
+    Log::Write(LogLevel::Exception,
+               fmt::format("\"{}\" was tied to the {}, but none of its files were handed over "
+                           "after it, so the key is held back",
+                           key, tie.partner));
+  }
 }
 
 /// Takes in the write under way, once the worker has run it.
@@ -313,6 +352,7 @@ void Prefs::Stage(std::string_view partner, std::vector<FileBytes> files, bool i
   std::ranges::move(files, std::back_inserter(waiting.files));
   waiting.isComplete = isComplete;
   waiting.since = ++store.changes;
+  store.handedOver.insert_or_assign(std::string(partner), waiting.since);
   MarkChanged();
 }
 
@@ -333,6 +373,7 @@ void Prefs::Open(const std::filesystem::path& file) {
   store = {};
   store.file = file;
   MainLoop::At(Stage::Layout).Add(&store, [] {
+    CheckTies();
     if (!store.unsavedFor) return;
     *store.unsavedFor += Time::RealDelta();
     if (*store.unsavedFor >= kWriteDelay) WriteInBackground();

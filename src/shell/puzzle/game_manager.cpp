@@ -245,9 +245,11 @@ void GameManager::DoubleReward() {
   WriteNow();
 }
 
+// An advertisement's reward, so it is written at once rather than at the save interval.
 void GameManager::RestoreEnergy() {
   Credit(_userServiceModel->energy, kFullEnergy);
   DiContainer::Get<IGameSaveService>()->Save(GameSaveType::User);
+  DiContainer::Get<IGameSaveService>()->Flush();
 }
 
 void GameManager::SFX_Play(const AudioClip& clip) { AudioManager::Instance().SFX_Play(clip); }

@@ -188,5 +188,26 @@ TEST(Secretary, TheHiringLessonPaysForTheFirstNurseAndHidesTheCloseButtonUntilTh
   CloseWindow(player);
 }
 
+TEST(Secretary, TheHiringLessonPaysItsFiftyOnceHoweverOftenTheWindowOpensOrTheGameRestarts) {
+  test::Installation game;
+  const auto visitDuringTheLesson = [](Driver& player) {
+    TutorialController::EnableTutorial(TutorialStage::HireNurse);
+    for (int visit = 0; visit < 2; ++visit) {
+      VisitDesk(player);
+      EXPECT_EQ(Money(), 50) << "visit " << visit;
+      UIController::HidePage<UISecretaryWindow>(true);
+    }
+  };
+  game.RunAndKill([&](Driver& player) {
+    EnterClinic(player);
+    visitDuringTheLesson(player);
+  });
+  game.Run([&](Driver& player) {
+    EnterClinic(player);
+    EXPECT_EQ(Money(), 50) << "the first visit's money is lost";
+    visitDuringTheLesson(player);
+  });
+}
+
 }  // namespace
 }  // namespace paws::clinic

@@ -26,9 +26,16 @@ TEST(FilesTest, EachFailedStepIsReportedAndLeavesAWholeFile) {
     Files::SetFault({});
     Files::Write(file, "old");
     Files::SetFault([failing](WriteStep step, const fs::path&) { return step == failing; });
-    EXPECT_THAT([&] { Files::Write(file, "new"); },
-                ThrowsMessage<StorageError>(HasSubstr("user.dat: No space left")));
-    EXPECT_EQ(Files::Read(file), failing == WriteStep::FlushDirectory ? "new" : "old");
+    const bool isPlaced = failing == WriteStep::FlushDirectory;
+    try {
+      Files::Write(file, "new");
+      ADD_FAILURE() << "nothing failed";
+    } catch (const StorageError& error) {
+      EXPECT_THAT(error.what(),
+                  HasSubstr(isPlaced ? "Saves: No space left" : "user.dat: No space left"));
+      EXPECT_EQ(dynamic_cast<const UnfinishedWriteError*>(&error) != nullptr, isPlaced);
+    }
+    EXPECT_EQ(Files::Read(file), isPlaced ? "new" : "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
   }
 }
@@ -127,6 +134,8 @@ TEST_F(WriteTogetherTest, AKillOrAFailureAtAnyStepLeavesEveryFileOldOrEveryOneNe
       } catch (const Killed&) {
       } catch (const StorageError& error) {
         EXPECT_THAT(error.what(), HasSubstr("No space left"));
+        EXPECT_EQ(dynamic_cast<const UnfinishedWriteError*>(&error) != nullptr, isCommitted)
+            << "whether the write counts";
       }
       isStepLeft = steps > stop;
       Files::SetFault({});
@@ -197,6 +206,15 @@ TEST_F(WriteTogetherTest, WaitingFilesAreTakenOnlyWhenEachIsWhatAReadableJournal
   EXPECT_THAT(Names(), testing::ElementsAre("field.dat", "stock.dat", "user.dat"));
 }
 
+TEST_F(WriteTogetherTest, RefusesAFileNamedTwice) {
+  const std::array<FileBytes, 2> twice{
+      {{folder / "user.dat", "new user"}, {data / "Saves/../Saves/user.dat", "newer user"}}};
+  EXPECT_THAT([&] { Files::WriteTogether(twice); },
+              ThrowsMessage<StorageError>(HasSubstr("user.dat: it is named twice")));
+  EXPECT_EQ(Read(), kOld);
+  EXPECT_THAT(Names(), testing::ElementsAre("field.dat", "user.dat"));
+}
+
 // The key-value store, the clinic and the puzzle in one step: the journal is in the data folder.
 TEST(WriteTogetherAcrossFoldersTest, AKillAtAnyStepLeavesEveryFileOldOrEveryOneNew) {
   const test::TemporaryDataDirectory data;
@@ -242,6 +260,44 @@ TEST(WriteTogetherAcrossFoldersTest, AKillAtAnyStepLeavesEveryFileOldOrEveryOneN
   }
 }
 
+// Such a journal may list a file of any folder below it: none of those waiting is taken, and none
+// is lost. A folder with a journal of its own is that journal's to finish.
+TEST(WriteTogetherAcrossFoldersTest, ADamagedJournalKeepsWhatWaitsInEveryFolderItMayList) {
+  const test::TemporaryDataDirectory data;
+  using Contents = std::vector<std::pair<const char*, const char*>>;
+  const auto write = [&](const Contents& files) {
+    std::vector<FileBytes> bytes;
+    for (const auto& [name, text] : files) bytes.push_back({data / name, text});
+    Files::WriteTogether(bytes);
+  };
+  const auto killedAfterItsCommit = [&](const char* placed, const Contents& files) {
+    Files::SetFault([&](WriteStep step, const fs::path& path) {
+      if (step == WriteStep::Rename && path == data / placed) throw Killed();
+      return false;
+    });
+    EXPECT_THROW(write(files), Killed);
+    Files::SetFault({});
+  };
+  write({{"Album/a", "old a"}, {"Album/b", "old b"}});
+  write({{"prefs.json", "old prefs"}, {"Saves/user.dat", "old user"}});
+  killedAfterItsCommit("Album/a", {{"Album/a", "new a"}, {"Album/b", "new b"}});
+  killedAfterItsCommit("prefs.json", {{"prefs.json", "new prefs"}, {"Saves/user.dat", "new user"}});
+  std::ofstream(data / "journal") << "prefs.json seven\n";
+
+  const test::LogCapture log;
+  EXPECT_EQ(Files::Read(data / "Saves/user.dat"), "old user");
+  EXPECT_EQ(Files::Read(data / "prefs.json"), "old prefs");
+  EXPECT_EQ(Files::Read(data / "Album/a"), "new a");
+  EXPECT_EQ(Files::Read(data / "Album/b"), "new b");
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error, "journal is damaged"), 1);
+  // The puzzle's next write throws away what a kill left unfinished in its folder.
+  write({{"Saves/user.dat", "newer user"}, {"Saves/field.dat", "newer field"}});
+  EXPECT_EQ(Files::Read(data / "Saves/user.dat.next.damaged"), "new user");
+  EXPECT_EQ(Files::Read(data / "prefs.json.next.damaged"), "new prefs");
+  EXPECT_FALSE(fs::exists(data / "Album/a.next.damaged"));
+}
+
 // A kill cannot show a missing flush, so the order of the steps is checked as the disk sees it.
 TEST(WriteTogetherAcrossFoldersTest, FlushesEachNewFileAndItsFolderBeforeTheJournalAndAfterIt) {
   const test::TemporaryDataDirectory data;
@@ -271,7 +327,7 @@ TEST(WriteTogetherAcrossFoldersTest, FlushesEachNewFileAndItsFolderBeforeTheJour
       return std::any_of(steps.begin() + static_cast<ptrdiff_t>(from),
                          steps.begin() + static_cast<ptrdiff_t>(to), [&](const auto& step) {
                            return step.first == WriteStep::FlushDirectory &&
-                                  step.second.parent_path() == file.path.parent_path();
+                                  step.second == file.path.parent_path();
                          });
     };
     const size_t flushed = at(WriteStep::Flush, file.path);

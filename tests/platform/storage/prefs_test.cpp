@@ -1,9 +1,11 @@
 #include "platform/storage/prefs.h"
 
+#include <atomic>
 #include <climits>
 #include <set>
 #include <string>
 
+#include "platform/core/workers.h"
 #include "platform/storage/iso_date.h"
 #include "support/temporary_data_directory.h"
 #include "support/testing.h"
@@ -56,8 +58,8 @@ TEST(PrefsTest, ALoneFileOfAPartnerGoesWithoutTheStoreOnlyWhileTheStoreFileIsCur
   std::set<std::string> touched;
   const auto watch = [&] {
     touched.clear();
-    Files::SetFault([&](WriteStep, const std::filesystem::path& path) {
-      touched.insert(path.filename().string());
+    Files::SetFault([&](WriteStep step, const std::filesystem::path& path) {
+      if (step != WriteStep::FlushDirectory) touched.insert(path.filename().string());
       return false;
     });
   };
@@ -85,6 +87,94 @@ TEST(PrefsTest, ALoneFileOfAPartnerGoesWithoutTheStoreOnlyWhileTheStoreFileIsCur
   Files::SetFault({});
   EXPECT_THAT(touched, testing::Contains("prefs.json"));
   EXPECT_EQ(Files::Read(data / "prefs.json"), R"({"Coins":6})");
+}
+
+namespace fs = std::filesystem;
+
+/// Fails the first `failing` step after a journal's rename, the commit point of a write, once.
+Files::Fault FailingOnceAfterTheCommit(WriteStep failing) {
+  return [failing, isCommitted = false, hasFailed = false](WriteStep step,
+                                                           const fs::path& path) mutable {
+    if (isCommitted && step == failing && !hasFailed) return hasFailed = true;
+    isCommitted |= step == WriteStep::Rename && path.filename() == "journal";
+    return false;
+  };
+}
+
+// A purchase: the money in the clinic's file, the soap it bought in a key tied to it.
+TEST(PrefsTest, AStepThatFailsAfterTheCommitPointCountsAsWritten) {
+  for (const WriteStep failing :
+       {WriteStep::Rename, WriteStep::FlushDirectory, WriteStep::Remove}) {
+    SCOPED_TRACE(static_cast<int>(failing));
+    const test::TemporaryDataDirectory data;
+    Files::Write(data / "save", "money 900");
+    Prefs::SetInt("Soap", 1);
+    ASSERT_TRUE(Prefs::Save());
+
+    Prefs::Tie("Soap", "clinic");
+    Prefs::SetInt("Soap", 201);
+    Prefs::Stage("clinic", {{data / "save", "money 700"}});
+    const test::LogCapture log;
+    Files::SetFault(FailingOnceAfterTheCommit(failing));
+    EXPECT_TRUE(Prefs::Save()) << "it says the step that counted failed";
+    Files::SetFault({});
+    EXPECT_EQ(log.Count(LogLevel::Error, "No space left"), 1);
+    // As a restart after a kill finds them.
+    EXPECT_EQ(Files::Read(data / "save"), "money 700");
+    EXPECT_EQ(Files::Read(data / "prefs.json"), R"({"Soap":201})");
+  }
+}
+
+TEST(PrefsTest, ATiedKeyWaitsForFilesHandedOverAfterTheTie) {
+  const test::TemporaryDataDirectory data;
+  Prefs::SetInt("Soap", 1);
+  ASSERT_TRUE(Prefs::Save());
+  Prefs::Stage("clinic", {{data / "save", "money 900"}});
+  Prefs::Tie("Soap", "clinic");
+  Prefs::SetInt("Soap", 201);
+  EXPECT_FALSE(Prefs::Save()) << "the soap was written without its price";
+  EXPECT_EQ(Files::Read(data / "save"), "money 900");
+  EXPECT_EQ(Files::Read(data / "prefs.json"), R"({"Soap":1})");
+
+  Prefs::Stage("clinic", {{data / "save", "money 700"}});
+  EXPECT_TRUE(Prefs::Save());
+  EXPECT_EQ(Files::Read(data / "save"), "money 700");
+  EXPECT_EQ(Files::Read(data / "prefs.json"), R"({"Soap":201})");
+}
+
+TEST(PrefsTest, FilesHandedOverWhileTheWorkerWritesAreWrittenAfterIt) {
+  const test::TemporaryDataDirectory data;
+  std::atomic<bool> isWritten = false;
+  Files::SetFault([&](WriteStep, const fs::path&) {
+    isWritten = true;
+    return false;
+  });
+  Prefs::Stage("clinic", {{data / "save", "money 900"}});
+  // In lockstep the worker writes after a frame, and the next frame takes in what it reached.
+  for (int frame = 0; frame < 120 && !isWritten; ++frame) {
+    test::RunFrames(1);
+    Workers::Wait();
+  }
+  ASSERT_TRUE(isWritten);
+  Prefs::Stage("clinic", {{data / "save", "money 700"}});
+  test::RunSeconds(2);
+  EXPECT_EQ(Files::Read(data / "save"), "money 700");
+}
+
+// Without a handover of its partner's files after it, nothing would write a tied key.
+TEST(PrefsTest, ATieThatNoHandoverFollowsIsAFaultOfTheGame) {
+  const test::TemporaryDataDirectory data;
+  const test::ExpectExceptions faults;
+  Prefs::Tie("Soap", "clinic");
+  // Followed by files that could not all be read, and by files that could not be written.
+  Prefs::Tie("Coins", "puzzle");
+  EXPECT_TRUE(Prefs::SaveWith("puzzle", {}, /*isComplete=*/false));
+  Prefs::Tie("Stamps", "album");
+  Files::SetFault([](WriteStep, const fs::path& path) { return path.filename() == "album"; });
+  EXPECT_FALSE(Prefs::SaveWith("album", {{data / "album", "stamps 3"}}));
+  test::RunFrames(3);
+  EXPECT_EQ(faults.Count(LogLevel::Exception), 1);
+  EXPECT_EQ(faults.Count(LogLevel::Exception, "\"Soap\" was tied to the clinic"), 1);
 }
 
 TEST(IsoDateTest, ReadsOnlyWellFormedMoments) {

@@ -155,13 +155,15 @@ void UpgradeUIPanel::PurchaseButton() {
   CurrenciesController::Substract(CurrencyType::Money, next->price);
   if (_upgrade->Type() == UpgradeType::PlayerMovementSpeed) counted(CounterKeys::kSpeedBought);
   if (_upgrade->Type() == UpgradeType::PlayerStrength) counted(CounterKeys::kStrengthBought);
-  PurchaseAdButton();
+  _upgrade->UpgradeStage();
   SaveController::SaveSoon();
 }
 
 void UpgradeUIPanel::PurchaseAdButton() {
   if (_upgrade->NextStage() == nullptr) return;
   _upgrade->UpgradeStage();
+  // Watched for, so it is kept as a bought one is, and not left to the autosave.
+  SaveController::SaveSoon();
 }
 
 }  // namespace paws::clinic

@@ -70,7 +70,11 @@ void UISecretaryWindow::Show() {
   if (IsPageDisplayed()) return;
   if (IsHiringTaught()) {
     HideCloseBtn();
-    CurrenciesController::Add(CurrencyType::Money, kFirstNurseGrant);
+    // Once in a game, however often the window opens and the game restarts. The clinic's save
+    // writes the money and the note that it was given at once, in one file.
+    if (TutorialController::TakeNurseGrant()) {
+      CurrenciesController::Add(CurrencyType::Money, kFirstNurseGrant);
+    }
     TutorialController::OnNurseHiredEvent.Add(this, &UISecretaryWindow::OnTutorialNurseHired);
   }
   SetInUse(true);

@@ -12,6 +12,7 @@ namespace {
 
 Ref<TutorialController> instance;
 TutorialStage currentStage = TutorialStage::None;
+bool isNurseGrantPaid = false;
 
 }  // namespace
 
@@ -46,10 +47,13 @@ void TutorialController::Unload() { instance->_arrowPool.ReturnAll(); }
 void TutorialController::Load(const SavedRecord* saveObject) {
   const auto save = saveObject != nullptr ? saveObject->As<TutorialSave>() : TutorialSave();
   const bool hasStage = save.tutorialStage != TutorialStage::None;
+  isNurseGrantPaid = save.isNurseGrantPaid;
   EnableTutorial(hasStage ? save.tutorialStage : _defaultTutorialStage);
 }
 
-SavedRecord TutorialController::Save() const { return SavedRecord(TutorialSave{currentStage}); }
+SavedRecord TutorialController::Save() const {
+  return SavedRecord(TutorialSave{currentStage, isNurseGrantPaid});
+}
 
 TutorialStage TutorialController::CurrentTutorialStage() { return currentStage; }
 
@@ -61,6 +65,12 @@ void TutorialController::EnableTutorial(TutorialStage stage) {
   if (stage == TutorialStage::Done) Prefs::SetInt(kClearedKey, 1);
   OnTutorialStageCompleted.Raise(stage, std::exchange(currentStage, stage));
   SaveController::MarkAsSaveIsRequired();
+}
+
+bool TutorialController::TakeNurseGrant() {
+  if (std::exchange(isNurseGrantPaid, true)) return false;
+  SaveController::MarkAsSaveIsRequired();
+  return true;
 }
 
 TutorialArrowBehaviour& TutorialController::CreateTutorialArrow(Vec3 position) {

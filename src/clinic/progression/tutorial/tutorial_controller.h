@@ -36,8 +36,13 @@ PAWS_ENUM_NAMES(TutorialStage, None, PickFirstAnimal, PickSecondAnimal, PickMone
 struct TutorialSave {
   static constexpr std::string_view kRecordType = "TutorialSave";
   TutorialStage tutorialStage = TutorialStage::None;
+  /// The hiring lesson has given its money towards the first nurse.
+  bool isNurseGrantPaid = false;
 
-  void Fields(RecordFields& field) { field("tutorialStage", tutorialStage); }
+  void Fields(RecordFields& field) {
+    field("tutorialStage", tutorialStage);
+    field("isNurseGrantPaid", isNurseGrantPaid);
+  }
 };
 
 /// A pointer that hangs over the player's next goal.
@@ -64,6 +69,10 @@ class TutorialController final : public Component, public ISaveController {
   /// Raises `OnTutorialStageCompleted`, even for the stage in force.
   static void EnableTutorial(TutorialStage stage);
   static void FinishTutorial() { EnableTutorial(TutorialStage::Done); }
+
+  /// True the first time only: the hiring lesson gives its money once in a game. The answer is
+  /// kept in this record, so pay at once into the clinic, whose save writes both in one file.
+  static bool TakeNurseGrant();
 
   static TutorialArrowBehaviour& CreateTutorialArrow(Vec3 position);
   static void TutoTableUnlocked();

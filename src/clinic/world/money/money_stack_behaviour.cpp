@@ -14,7 +14,9 @@
 #include "platform/content/schema.h"
 #include "platform/core/random.h"
 #include "platform/core/reversed.h"
+#include "platform/storage/prefs.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/puzzle_progress.h"
 
 namespace paws::clinic {
 namespace {
@@ -35,31 +37,34 @@ constexpr int kHighestArc = 9;
 /// The stacks of the rooms that are open.
 std::vector<Ref<MoneyStackBehaviour>> liveStacks;
 /// What the save holds for the stacks of rooms that have not opened yet.
-std::map<int, int> savedAmounts;
+std::map<int, MoneyStackSaveData> savedStacks;
 
 }  // namespace
 
 void MoneyStackSaveData::Fields(RecordFields& field) {
   field("zoneId", zoneId);
   field("amount", amount);
+  field("puzzlePayTaken", puzzlePayTaken);
 }
 
 void MoneyStacksSave::Fields(RecordFields& field) { field("stacks", stacks); }
 
 void MoneyStacksSaveController::Load(const SavedRecord* saveObject) {
-  savedAmounts.clear();
+  savedStacks.clear();
   if (saveObject == nullptr) return;
   const auto save = saveObject->As<MoneyStacksSave>();
   for (const MoneyStackSaveData& stack : save.stacks) {
-    if (stack.amount > 0) savedAmounts[stack.zoneId] = stack.amount;
+    if (stack.amount > 0 || stack.puzzlePayTaken != 0) savedStacks[stack.zoneId] = stack;
   }
 }
 
 SavedRecord MoneyStacksSaveController::Save() const {
   MoneyStacksSave save;
-  for (const auto& [zoneId, amount] : savedAmounts) save.stacks.push_back({zoneId, amount});
+  for (const auto& [zoneId, stack] : savedStacks) save.stacks.push_back(stack);
   for (const Ref<MoneyStackBehaviour>& stack : liveStacks) {
-    if (stack && stack->_zoneId) save.stacks.push_back({*stack->_zoneId, stack->_collectedMoney});
+    if (stack && stack->_zoneId) {
+      save.stacks.push_back({*stack->_zoneId, stack->_collectedMoney, stack->_puzzlePayTaken});
+    }
   }
   return SavedRecord(save);
 }
@@ -75,11 +80,14 @@ void MoneyStackBehaviour::Initialise(int zoneId) {
   _moneyPool.SetHome(Object());
   if (_zoneId) return;
   _zoneId = zoneId;
+  _puzzlePayKey = fmt::format("{}{}", kPuzzlePayKey, zoneId);
+  _isPuzzlePayDue = true;  // a pay whose level was written before the last quit or kill
   liveStacks.emplace_back(this);
-  if (const auto saved = savedAmounts.find(zoneId); saved != savedAmounts.end()) {
-    const int amount = saved->second;
-    savedAmounts.erase(saved);
-    Lay(amount);
+  if (const auto saved = savedStacks.find(zoneId); saved != savedStacks.end()) {
+    const MoneyStackSaveData stack = saved->second;
+    savedStacks.erase(saved);
+    _puzzlePayTaken = stack.puzzlePayTaken;
+    Lay(stack.amount);
   }
 }
 
@@ -93,6 +101,25 @@ void MoneyStackBehaviour::AddMoney(int amount) {
   if (!Object().ActiveInHierarchy() || amount <= 0) return;
   Lay(amount);
   // Earned, and waiting: it must outlast a quit or a kill.
+  SaveController::SaveSoon();
+}
+
+void MoneyStackBehaviour::AddPuzzlePay(int amount) {
+  if (!Object().ActiveInHierarchy() || amount <= 0 || !_zoneId) return;
+  shell::PuzzleProgress::TieToPuzzle(_puzzlePayKey);
+  Prefs::AddInt(_puzzlePayKey, amount);
+  _isPuzzlePayDue = true;
+}
+
+void MoneyStackBehaviour::TakePuzzlePay() {
+  // Until the puzzle's step is written, its key may still be ahead of the disk.
+  if (!_isPuzzlePayDue || Prefs::IsWaitingFor(merge::IGameSaveService::kPartner)) return;
+  _isPuzzlePayDue = false;
+  const int paid = Prefs::GetInt(_puzzlePayKey);
+  if (paid == _puzzlePayTaken) return;
+  const int64_t owed = int64_t{paid} - _puzzlePayTaken;
+  _puzzlePayTaken = paid;  // the key may also have been lost, and counts from 0 again
+  if (owed > 0) Lay(Saturate(owed));
   SaveController::SaveSoon();
 }
 
@@ -118,6 +145,7 @@ Routine MoneyStackBehaviour::SpawnBills() {
 }
 
 void MoneyStackBehaviour::OnUpdate() {
+  TakePuzzlePay();
   if (_isPlayerInZone && !_spawning.IsRunning()) PickMoney();
 }
 

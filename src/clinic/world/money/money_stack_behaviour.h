@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "clinic/world/game/save_controller.h"
@@ -12,6 +13,8 @@ namespace paws::clinic {
 struct MoneyStackSaveData {
   int zoneId = 0;
   int amount = 0;
+  /// How much of the room's pay key has been laid on the stack.
+  int puzzlePayTaken = 0;
 
   void Fields(RecordFields& field);
 };
@@ -38,12 +41,18 @@ class MoneyStacksSaveController final : public Tracked, public ISaveController {
 class MoneyStackBehaviour final : public Component, public TriggerListener {
  public:
   static constexpr int kMoneyForStack = 5;
+  /// Followed by the room's number: what the puzzle's levels have paid the room in all.
+  static constexpr std::string_view kPuzzlePayKey = "PuzzlePay";
   static void Describe(Schema<MoneyStackBehaviour>& schema);
 
   /// Lays back what the save holds for the room.
   void Initialise(int zoneId);
   /// Ignored while the stack's object is inactive, and for an amount that is not positive.
   void AddMoney(int amount);
+  /// What a completed puzzle level pays the room, with the same exceptions. It waits in a key that
+  /// goes to disk in one step with the level, and is laid on the stack only once that step is
+  /// written: were the stack saved with it first, a restart would play the level and pay it again.
+  void AddPuzzlePay(int amount);
   void PickMoney();
 
   int CollectedMoney() const { return _collectedMoney; }
@@ -61,6 +70,7 @@ class MoneyStackBehaviour final : public Component, public TriggerListener {
   void OnDestroyed() override;
   /// Adds to the pile without saving.
   void Lay(int amount);
+  void TakePuzzlePay();
   Routine SpawnBills();
   void SendBillsToPlayer();
 
@@ -74,6 +84,11 @@ class MoneyStackBehaviour final : public Component, public TriggerListener {
   RoutineHandle _spawning;
   int _collectedMoney = 0;
   std::optional<int> _zoneId;
+  /// The key of what the puzzle has paid the room in all, and how much of it is on the stack or
+  /// was collected from it. The key belongs to the puzzle's writes, the count to the clinic's.
+  std::string _puzzlePayKey;
+  int _puzzlePayTaken = 0;
+  bool _isPuzzlePayDue = false;
   bool _isActive = true;
   bool _isPlayerInZone = false;
 };

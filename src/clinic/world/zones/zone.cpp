@@ -196,6 +196,10 @@ void Zone::OnMoneyAdded(int amount) {
   if (_moneyStackBehaviour) _moneyStackBehaviour->AddMoney(amount);
 }
 
+void Zone::MoneyReward(int amount) {
+  if (_moneyStackBehaviour) _moneyStackBehaviour->AddPuzzlePay(amount);
+}
+
 std::vector<TableBehaviour*> Zone::FreeTables() const {
   std::vector<TableBehaviour*> tables;
   for (const TableZoneBehaviour* row : _tableZones) {

@@ -75,9 +75,10 @@ class Zone final : public Purchasable {
 
   /// Sends for a visitor to take the animal home.
   void OnAnimalCured(AnimalBehaviour& animal);
-  /// Both lay money on the room's stack: what was earned here, and what a puzzle level paid.
+  /// Lays what was earned here on the room's stack.
   void OnMoneyAdded(int amount);
-  void MoneyReward(int amount) { OnMoneyAdded(amount); }
+  /// What a puzzle level paid, laid on the stack once the level is written.
+  void MoneyReward(int amount);
 
   // A table is free when it is open and has a free seat.
   bool HasFreeTable() const { return GetFreeTable() != nullptr; }

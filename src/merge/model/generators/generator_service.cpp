@@ -100,12 +100,18 @@ void GeneratorService::FinishOpening(const FieldElementPtr& generator) {
 void GeneratorService::TrySkipCharging(const FieldElementPtr& generator) {
   if (generator->IsEmptyGenerator() &&
       _currencyService->TryPay(generator->Config().GeneratorSettings().skipChargeCostSettings)) {
-    TrySkipChargingWatchAd(generator);
+    SkipCharging(generator);
   }
 }
 
 void GeneratorService::TrySkipChargingWatchAd(const FieldElementPtr& generator) {
   if (!generator->IsEmptyGenerator()) return;
+  SkipCharging(generator);
+  // Watched for, so it is written at once and not left to the save interval.
+  _saveService->Flush();
+}
+
+void GeneratorService::SkipCharging(const FieldElementPtr& generator) {
   Timing::SkipCharging(*generator);
   _saveService->Save(GameSaveType::Field);
   _messageBus->Fire(GeneratorRestoredMessage{.generatorPoint = generator->Point()});

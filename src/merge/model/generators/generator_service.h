@@ -52,6 +52,7 @@ class GeneratorService final : public IGeneratorsService,
   void Track(const FieldElementPtr& generator);
   void Forget(GridPoint point);
   void CountDownCharge(FieldElement& generator);
+  void SkipCharging(const FieldElementPtr& generator);
   void FinishOpening(const FieldElementPtr& generator);
 
   ICurrencyService* _currencyService = nullptr;

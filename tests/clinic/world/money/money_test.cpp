@@ -4,6 +4,8 @@
 #include "clinic/world/money/money_stack_behaviour.h"
 #include "clinic/world/running_clinic.h"
 #include "clinic/world/zones/zone.h"
+#include "merge/model/saves/game_save_service.h"
+#include "platform/storage/prefs.h"
 #include "platform/ui/text.h"
 #include "shell/scenes/environment_manager.h"
 
@@ -67,6 +69,10 @@ TEST_F(ClinicMoney, ASavedCurrencyThatNoLongerExistsIsPassedOver) {
 TEST_F(ClinicMoney, ThePuzzlePaysEveryOpenRoom) {
   Named<Zone>("Room2").OnPurchaseCompleted();
   shell::EnvironmentManager::Instance().OnMoneyRewardZone1().Raise(70);
+  player.Step();
+  EXPECT_EQ(Named<Zone>("Room1").MoneyStack()->CollectedMoney(), 0) << "before the level is saved";
+  Prefs::SaveWith(merge::IGameSaveService::kPartner, {});  // as the puzzle does then
+  player.Step();
   EXPECT_EQ(Named<Zone>("Room1").MoneyStack()->CollectedMoney(), 70);
   EXPECT_EQ(Named<Zone>("Room2").MoneyStack()->CollectedMoney(), 70);
   EXPECT_EQ(Named<Zone>("Room3").MoneyStack()->CollectedMoney(), 0);
