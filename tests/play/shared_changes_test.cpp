@@ -1,34 +1,48 @@
-// The changes that two stores share, killed at every step of their writes: after a restart the
-// money, energy, stock, board, cards and level agree, with nothing lost and nothing doubled.
+// Every way the player gains or spends something, killed at every step of its writes and at
+// moments after it shows: after a restart the money, energy, stock, board, cards, prizes, awards
+// and levels agree with what was shown, with nothing lost and nothing doubled.
 
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 
 #include <unistd.h>
 
+#include "clinic/progression/achievements/achievement_views.h"
 #include "clinic/progression/achievements/counter_keys.h"
+#include "clinic/progression/ambulance/ambulance.h"
 #include "clinic/progression/pages/ui_controller.h"
 #include "clinic/progression/secretary/secretary_rows.h"
 #include "clinic/progression/secretary/ui_secretary_window.h"
+#include "clinic/progression/upgrades/upgrades_controller.h"
 #include "clinic/world/items/dispenser_ui.h"
 #include "clinic/world/items/item.h"
+#include "clinic/world/items/item_controller.h"
 #include "clinic/world/level/level_controller.h"
 #include "clinic/world/level/level_save.h"
 #include "clinic/world/money/currencies_controller.h"
 #include "clinic/world/money/money_stack_behaviour.h"
 #include "clinic/world/player/player_behavior.h"
 #include "clinic/world/purchase/purchase_object.h"
+#include "clinic/world/purchase/table_zone_ad_button_behaviour.h"
 #include "clinic/world/zones/zone.h"
 #include "drive/board_player.h"
 #include "drive/clinic_shortcuts.h"
+#include "merge/board/effects/effects_manager.h"
 #include "merge/model/player/elements_stock_service.h"
+#include "merge/model/player/inventory_service.h"
+#include "merge/model/player/user_progress_service.h"
 #include "merge/model/player/user_service_model.h"
 #include "merge/model/saves/game_save_service.h"
+#include "platform/core/random.h"
+#include "platform/navigation/nav_mesh_controller.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/record.h"
+#include "platform/ui/button.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "shell/menu/main_menu_handler.h"
 #include "shell/orders/customer.h"
@@ -38,6 +52,7 @@
 #include "shell/puzzle_progress.h"
 #include "shell/rewards/reward_list.h"
 #include "support/installation.h"
+#include "support/lookup.h"
 
 namespace paws {
 namespace {
@@ -48,6 +63,10 @@ using clinic::CurrencyType;
 using merge::BoardPlayer;
 
 constexpr int kSavings = 100'000;
+/// How long after it shows a gain may still be undone by a kill.
+constexpr double kWithinASecond = 1.5;
+/// The same for the board's play, which the puzzle writes every 10 s.
+constexpr double kWithinTheInterval = 11;
 
 template <class T>
 std::vector<T*> All() {
@@ -58,24 +77,66 @@ std::vector<T*> All() {
   return found;
 }
 
+clinic::Zone& Room(int id) {
+  for (clinic::Zone* room : All<clinic::Zone>()) {
+    if (room->ID() == id) return *room;
+  }
+  throw DriveError(fmt::format("there is no room {}", id));
+}
+
 /// The cards left of the level that the board player plays.
 std::string CardsKey() { return "CurrentPuzzleLevel" + std::to_string(BoardPlayer::kLevel); }
 
-/// What the player has, as a restart finds it: the clinic, the keys, and the puzzle.
-std::string Ledger(Driver& player) {
+/// The keys that hold what the player has, is owed or has already taken.
+std::vector<std::string> LedgerKeys() {
+  namespace counter = clinic::CounterKeys;
+  std::vector<std::string> keys{
+      std::string(counter::kNursesHired), std::string(counter::kSpeedBought),
+      std::string(counter::kStrengthBought), std::string(counter::kPatientsRescued), CardsKey(),
+      shell::PrefsHandler::kCoinsKey, shell::PrefsHandler::kGemsKey,
+      shell::PrefsHandler::kEnergyKey, shell::RewardList::kWonKey, "DailyRewardDay",
+      "WelcomeGiftTaken",
+      // an award's claim, and how far its row has come
+      "First", "EmergencyIndex", "DayIndex", std::string(counter::kDogsCured),
+      std::string(clinic::Zone::kUnlockKey), std::string(clinic::Zone::kWardKey)};
+  for (const std::string_view key : counter::kTablesBought) keys.emplace_back(key);
+  for (const clinic::Item* item : clinic::ItemController::GetItems()) {
+    keys.emplace_back(item->StockKey());
+  }
+  return keys;
+}
+
+/// The prize card of a completed level, as it shows.
+std::string ShownCard() {
+  return fmt::format("card {} / {} / {}{}; ", test::TextAt("LevelComplete/CoinPrize/Amount"),
+                     test::TextAt("LevelComplete/GemPrize/Amount"),
+                     test::TextAt("LevelComplete/EnergyPrize/Amount"),
+                     test::IsShown("LevelComplete/Double") ? ", or Double" : "");
+}
+
+constexpr std::string_view kSpinOffered = "a spin of the wheel offered; ";
+
+/// Whether the wheel offers a spin: the free one, or one paid for whose prize was not written.
+std::string SpinLedger() {
+  const bool isOffered = Prefs::GetInt("Spin") != 1 || Prefs::GetInt("SpinsOwed") > 0;
+  return isOffered ? std::string(kSpinOffered) : "";
+}
+
+/// The order level as a restart finds it, before the shortcuts past the tutorials set it.
+std::string LevelLedger() {
+  return fmt::format("{} {}; ", shell::PuzzleProgress::kLevelKey,
+                     Prefs::GetInt(shell::PuzzleProgress::kLevelKey, -1));
+}
+
+/// What the player has in the clinic and the puzzle, as a restart finds it, with the prize card
+/// that the puzzle shows again, if it is looked for.
+std::string Ledger(Driver& player, bool looksForCard) {
   std::string text = fmt::format("money {}; ", CurrenciesController::Get(CurrencyType::Money));
-  std::vector<std::string_view> keys{"Soap",
-                                     clinic::CounterKeys::kNursesHired,
-                                     clinic::CounterKeys::kSpeedBought,
-                                     clinic::CounterKeys::kStrengthBought,
-                                     shell::PuzzleProgress::kLevelKey,
-                                     shell::PrefsHandler::kCoinsKey};
-  const std::string cards = CardsKey();
-  keys.emplace_back(cards);
-  keys.insert(keys.end(), clinic::CounterKeys::kTablesBought.begin(),
-              clinic::CounterKeys::kTablesBought.end());
-  for (const std::string_view key : keys) {
-    text += fmt::format("{} {}; ", key, Prefs::GetInt(key, -1));
+  for (const std::string& key : LedgerKeys()) {
+    if (!Prefs::HasKey(key)) continue;
+    const std::string words = Prefs::GetString(key);
+    text += words.empty() ? fmt::format("{} {}; ", key, Prefs::GetInt(key))
+                          : fmt::format("{} \"{}\"; ", key, words);
   }
   for (clinic::Zone* room : All<clinic::Zone>()) {
     if (room->MoneyStack() != nullptr) {
@@ -84,18 +145,51 @@ std::string Ledger(Driver& player) {
   }
   const auto& level = *Scenes::FindComponent<clinic::LevelController>();
   text += Serialize(level.Save().As<clinic::LevelSave>(), RecordFormat::Json) + "; ";
-  const BoardPlayer board(player);
+  const auto& upgrades = *Scenes::FindComponent<clinic::UpgradesController>();
+  text += Serialize(upgrades.Save().As<clinic::UpgradesSave>(), RecordFormat::Json) + "; ";
+
+  const BoardPlayer board(player);  // which takes the pending balance and the wheel's prizes over
+  if (looksForCard && player.WaitFor([] { return test::IsShown("LevelComplete/Claim"); }, 5)) {
+    text += ShownCard();
+  }
   for (const auto& [point, element] : BoardPlayer::Field().fieldElements) {
-    text += fmt::format("{},{} {}; ", point.x, point.y, element->Config().Id());
+    text += fmt::format("{},{} {}", point.x, point.y, element->Config().Id());
+    if (element->generatorParameters && element->generatorParameters->availableToDrop == 0) {
+      text += " charging";
+    }
+    text += "; ";
   }
   const auto& user = BoardPlayer::User();
-  return text +
-         fmt::format(
-             "energy {}, soft {}, hard {}, stocked {}", user.energy.Value(),
-             user.softCurrency.Value(), user.hardCurrency.Value(),
-             DiContainer::Get<merge::IElementsStockService>()->GetData().elements
-                 ? DiContainer::Get<merge::IElementsStockService>()->GetData().elements->size()
-                 : 0);
+  text += fmt::format("energy {}, soft {}, hard {}, splitters {}, level {}, experience {}; ",
+                      user.energy.Value(), user.softCurrency.Value(), user.hardCurrency.Value(),
+                      user.splitters.Value(), user.level.Value(), user.experience.Value());
+  text += "stock " + Serialize(DiContainer::Get<merge::IElementsStockService>()->GetData(),
+                               RecordFormat::Json);
+  return text + "; inventory " +
+         Serialize(DiContainer::Get<merge::IInventoryService>()->GetData(), RecordFormat::Json);
+}
+
+/// The parts of `found` that `expected` lacks, and the other way round.
+std::string Differences(const std::string& found, const std::string& expected) {
+  const auto parts = [](const std::string& text) {
+    std::set<std::string> split;
+    for (size_t start = 0; start < text.size();) {
+      const size_t end = std::min(text.find("; ", start), text.size());
+      split.insert(text.substr(start, end - start));
+      start = end + 2;
+    }
+    return split;
+  };
+  const std::set<std::string> has = parts(found);
+  const std::set<std::string> wants = parts(expected);
+  std::string text;
+  for (const std::string& part : has) {
+    if (!wants.contains(part)) text += "\n  found:    " + part;
+  }
+  for (const std::string& part : wants) {
+    if (!has.contains(part)) text += "\n  expected: " + part;
+  }
+  return text;
 }
 
 /// Writes all that is pending, so that a kill from here on can only cut the action short.
@@ -105,6 +199,27 @@ void WriteEverything() {
   }
   clinic::SaveController::ForceSave();
   Prefs::Save();
+}
+
+/// Past the tutorials to a running clinic, with the board player's level to play.
+void EnterGame(Driver& player) {
+  EnterClinic(player);
+  Prefs::SetInt(shell::PuzzleProgress::kLevelKey, BoardPlayer::kLevel);
+}
+
+/// From the clinic back to the menu, as its menu button does.
+void OpenMenu(Driver& player) {
+  player.TapWhenReady("MenuButton");
+  player.Until("MenuPanel");
+  player.Wait(0.5);
+}
+
+/// From the puzzle back to the clinic.
+void LeavePuzzle(Driver& player) {
+  shell::GameManager::Instance()->Home();
+  player.WaitFor([] { return Scenes::FindComponent<shell::CustomerManager>() == nullptr; });
+  player.WaitFor(NavMeshController::IsReady);
+  player.Wait(1);
 }
 
 /// Puts the first card's elements on an empty board.
@@ -120,33 +235,120 @@ shell::Customer& ReadyFirstCard(Driver& player) {
   return card;
 }
 
+/// With the last card of the level ready to serve.
+void ReadyLastCard(Driver& player) {
+  Prefs::SetInt(CardsKey(), 1);
+  ReadyFirstCard(player);
+}
+
+void Serve(Driver& player) {
+  auto& manager = *Scenes::FindComponent<shell::CustomerManager>();
+  const size_t cards = manager.Customers().size();
+  player.TapWhenReady(manager.Customers().front()->ClearButton());
+  player.WaitFor([&] { return manager.Customers().size() != cards; });
+}
+
+/// Serves the last card, and waits until the level counts as complete.
+void CompleteTheLevel(Driver& player) {
+  Serve(player);
+  if (!player.WaitFor([] { return shell::PuzzleProgress::Level() != BoardPlayer::kLevel; })) {
+    throw DriveError("the level did not end");
+  }
+}
+
+/// Completes the level as a player does, and waits with its prize card up until all of it has
+/// been written, with nothing pressed.
+void ShowThePrizeCard(Driver& player) {
+  ReadyLastCard(player);
+  WriteEverything();
+  CompleteTheLevel(player);
+  player.Until("LevelComplete/Claim");
+  player.Wait(kWithinASecond);
+}
+
+/// With the last card of the level ready to serve, and everything written.
+void ReadyTheLastCard(Driver& player) {
+  ReadyLastCard(player);
+  WriteEverything();
+}
+
+/// Waits until nothing flies on the board.
+void Settle(Driver& player) {
+  const auto* effects = DiContainer::Get<merge::IEffectsManager>();
+  if (!player.WaitFor([effects] { return effects->EffectCount() == 0; })) {
+    throw DriveError("something is still in flight");
+  }
+}
+
+void TapCell(Driver& player, merge::GridPoint point, int times = 1) {
+  for (int tap = 0; tap < times; ++tap) player.Tap(BoardPlayer::Cell(point));
+}
+
+/// Watches the advertisement that the button offers to the end.
+void WatchAdvert(Driver& player, const Target& button) {
+  player.TapWhenReady(button);
+  player.TapWhenReady("AdDone");
+}
+
+void Open(Driver& player, const Target& button) {
+  player.TapWhenReady(button);
+  player.Wait(1);
+}
+
 struct Action {
   const char* name;
   /// Runs before the action in every run, and must end with everything written.
   std::function<void(Driver&)> prepare;
+  /// As a player does it, up to the moment the screen shows what was gained.
   std::function<void(Driver&)> act;
+  /// How long after that a kill may still undo it whole.
+  double undoneWithin = kWithinASecond;
+  /// A spin of the wheel paid for with an advertisement, which a kill before its prize is written
+  /// leaves to be made again.
+  bool isSpinPaidFor = false;
+  /// Whether a completed level's prize card may be owed, and show again on entering the puzzle.
+  enum class Card { None, MayShow, Owed } card = Card::None;
 };
 
-void Serve(Driver& player) {
-  auto& manager = *Scenes::FindComponent<shell::CustomerManager>();
-  manager.RemoveCustomer(*manager.Customers().front());
-  player.Wait(3);
-}
+void Prepared(Driver& /*player*/) { WriteEverything(); }
 
 const Action kActions[] = {
+    // The puzzle and the shell.
+    {"TakeOverTheGifts",
+     [](Driver&) {
+       shell::PrefsHandler::AddCoins(30);
+       shell::PrefsHandler::AddGems(2);
+       shell::PrefsHandler::AddEnergy(5);
+       WriteEverything();
+     },
+     [](Driver& player) { const BoardPlayer board(player); }},
     {"Serve",
      [](Driver& player) {
        ReadyFirstCard(player);
        WriteEverything();
      },
      Serve},
-    {"CompleteALevel",
+    {"CompleteALevel", ReadyTheLastCard, CompleteTheLevel},
+    {"ThePrizeCardShows", ReadyTheLastCard,
      [](Driver& player) {
-       Prefs::SetInt(CardsKey(), 1);
-       ReadyFirstCard(player);
-       WriteEverything();
+       CompleteTheLevel(player);
+       player.Until("LevelComplete/Claim");
      },
-     Serve},
+     kWithinASecond, false, Action::Card::Owed},
+    {"ClaimThePrize", ShowThePrizeCard,
+     [](Driver& player) { player.TapWhenReady("LevelComplete/Claim"); }, kWithinASecond, false,
+     Action::Card::MayShow},
+    {"DoubleThePrize", ShowThePrizeCard,
+     [](Driver& player) { WatchAdvert(player, "LevelComplete/Double"); }, kWithinASecond, false,
+     Action::Card::Owed},
+    {"ClaimADoubledPrize",
+     [](Driver& player) {
+       ShowThePrizeCard(player);
+       WatchAdvert(player, "LevelComplete/Double");
+       player.Wait(kWithinASecond);
+     },
+     [](Driver& player) { player.TapWhenReady("LevelComplete/Claim"); }, kWithinASecond, false,
+     Action::Card::MayShow},
     {"DropFromAGenerator",
      [](Driver& player) {
        BoardPlayer board(player);
@@ -156,50 +358,340 @@ const Action kActions[] = {
        WriteEverything();
      },
      [](Driver& player) {
-       for (int tap = 0; tap < 2; ++tap) player.Tap(BoardPlayer::Cell({0, 0}));
-       player.Wait(12);  // the save interval
-     }},
-    {"BuyMedicine", [](Driver&) { WriteEverything(); },
+       TapCell(player, {0, 0}, 2);
+     },
+     kWithinTheInterval},
+    {"Merge",
      [](Driver& player) {
-       All<clinic::DispenserUI>().front()->PurchaseSoap(200);
+       BoardPlayer board(player);
+       BoardPlayer::Clear();
+       BoardPlayer::Put("Garden#Seed", {0, 0});
+       BoardPlayer::Put("Garden#Seed", {0, 1});
+       board.Settle();
+       WriteEverything();
+     },
+     [](Driver& player) {
+       player.Drag(BoardPlayer::Cell({0, 0}), BoardPlayer::Cell({0, 1}));
+       Settle(player);
+     },
+     kWithinTheInterval},
+    {"Sell",
+     [](Driver& player) {
+       BoardPlayer board(player);
+       BoardPlayer::Clear();
+       BoardPlayer::Put("Garden#Seed", {0, 0});
+       board.Settle();
+       WriteEverything();
+     },
+     [](Driver& player) {
+       TapCell(player, {0, 0});
+       player.TapWhenReady("InfoPanel/Sell", 1);
+     },
+     kWithinTheInterval},
+    {"Split",
+     [](Driver& player) {
+       BoardPlayer board(player);
+       BoardPlayer::Clear();
+       BoardPlayer::Put("Garden#Tulip", {0, 0});
+       board.Settle();
+       WriteEverything();
+     },
+     [](Driver& player) {
+       TapCell(player, {0, 0});
+       player.TapWhenReady("InfoPanel/Split", 1);
+       Settle(player);
+     },
+     kWithinTheInterval},
+    {"UnlockForCoins",
+     [](Driver& player) {
+       BoardPlayer board(player);
+       BoardPlayer::Clear();
+       BoardPlayer::Put("Garden#Tulip", {0, 0}, true);
+       board.Settle();
+       WriteEverything();
+     },
+     [](Driver& player) {
+       TapCell(player, {0, 0});
+       player.TapWhenReady("InfoPanel/Unlock", 1);
+     }},
+    {"OpenAGeneratorForGems",
+     [](Driver& player) {
+       BoardPlayer board(player);
+       BoardPlayer::Clear();
+       BoardPlayer::Put("Presents#Present", {0, 0});
+       board.Settle();
+       TapCell(player, {0, 0});
+       player.TapWhenReady("InfoPanel/Open", 1);
+       WriteEverything();
+     },
+     [](Driver& player) { player.TapWhenReady("InfoPanel/SkipOpen", 1); }},
+    {"RefillAGeneratorForGems",
+     [](Driver& player) {
+       BoardPlayer board(player);
+       BoardPlayer::Clear();
+       BoardPlayer::Put("Savings#PiggyBank", {3, 3});
+       board.Settle();
+       TapCell(player, {3, 3});
+       player.Wait(0.5);
+       WriteEverything();
+     },
+     [](Driver& player) { player.TapWhenReady("InfoPanel/SkipCharge", 1); }},
+    {"BuyAnInventoryCell",
+     [](Driver& player) {
+       const BoardPlayer board(player);
+       player.TapWhenReady("InventoryPanel/Bag");
+       player.Wait(0.5);
+       WriteEverything();
+     },
+     [](Driver& player) { player.TapWhenReady("PaidCell", 1); }},
+    {"UseAStar",
+     [](Driver& player) {
+       BoardPlayer board(player);
+       BoardPlayer::Clear();
+       BoardPlayer::Put("Stars#Star", {0, 0});
+       board.Settle();
+       WriteEverything();
+     },
+     [](Driver& player) {
+       TapCell(player, {0, 0}, 2);
+       Settle(player);
+     },
+     kWithinTheInterval},
+    {"LevelUp",
+     [](Driver& player) {
+       const BoardPlayer board(player);
+       BoardPlayer::User().experience.SetValue(
+           DiContainer::Get<merge::IUserProgressService>()->GetCurrentLevelMaxExp());
+       DiContainer::Get<merge::IGameSaveService>()->Save(merge::GameSaveType::User);
+       WriteEverything();
+     },
+     [](Driver& player) {
+       const int level = BoardPlayer::User().level.Value();
+       player.TapWhenReady("Hud/Level");
+       player.Wait(0.5);
+       player.TapWhenReady("LevelUp");
+       player.WaitFor([level] { return BoardPlayer::User().level.Value() != level; });
+     }},
+    {"PlaceAReward",
+     [](Driver& player) {
+       BoardPlayer board(player);
+       BoardPlayer::Clear();
+       DiContainer::Get<merge::IElementsStockService>()->Add(BoardPlayer::Kind("Garden#Seed"));
+       DiContainer::Get<merge::IGameSaveService>()->Save(merge::GameSaveType::Stock);
+       WriteEverything();
+       LeavePuzzle(player);
+     },
+     [](Driver& player) {
+       BoardPlayer board(player);
+       player.TapWhenReady("RewardButton");
+       board.Settle();
+     },
+     kWithinTheInterval},
+    {"RefillEnergyByAdvert",
+     [](Driver& player) {
+       const BoardPlayer board(player);
+       BoardPlayer::User().energy.SetValue(1);
+       DiContainer::Get<merge::IGameSaveService>()->Save(merge::GameSaveType::User);
+       WriteEverything();
+     },
+     [](Driver& player) {
+       const int energy = BoardPlayer::User().energy.Value();
+       shell::GameManager::Instance()->RestoreEnergy();  // what the advert's reward calls
+       player.WaitFor([energy] { return BoardPlayer::User().energy.Value() != energy; });
+     }},
+    {"SkipChargingByAdvert",
+     [](Driver& player) {
+       BoardPlayer board(player);
+       BoardPlayer::Clear();
+       BoardPlayer::Put("Savings#PiggyBank", {3, 3});
+       board.Settle();
+       board.Tap({3, 3});
+       player.Wait(0.5);
+       WriteEverything();
+     },
+     [](Driver& player) { WatchAdvert(player, "InfoPanel/SkipWithAd"); }},
+    {"FreeSpin",
+     [](Driver& player) {
+       OpenMenu(player);
+       Open(player, "SpinButton");
+       WriteEverything();
+     },
+     [](Driver& player) {
+       player.TapWhenReady("FreeSpin");
+       player.Until("PrizePanel/Action", 15);
+     }},
+    {"SpinByAdvert",
+     [](Driver& player) {
+       Prefs::SetInt("Spin", 1);
+       OpenMenu(player);
+       Open(player, "SpinButton");
+       WriteEverything();
+     },
+     [](Driver& player) {
+       WatchAdvert(player, "AdSpin");
+       player.Until("PrizePanel/Action", 15);
+     },
+     kWithinASecond, true},
+    {"TakeAWheelPrizeOver",
+     [](Driver& player) {
+       OpenMenu(player);
+       shell::MainMenuHandler::Instance()->AddReward(0);
+       WriteEverything();
+     },
+     [](Driver& player) { const BoardPlayer board(player); }},
+    {"DailyGift",
+     [](Driver& player) {
+       OpenMenu(player);
+       Open(player, "DailyButton");
+       WriteEverything();
+     },
+     [](Driver& player) { player.TapWhenReady("ClaimDaily"); }},
+    {"DailyGiftAfterThePuzzle",
+     [](Driver& player) {
+       { const BoardPlayer board(player); }
+       LeavePuzzle(player);
+       OpenMenu(player);
+       Open(player, "DailyButton");
+       WriteEverything();
+     },
+     [](Driver& player) { player.TapWhenReady("ClaimDaily"); }},
+    {"StoreGiftByAdvert",
+     [](Driver& player) {
+       OpenMenu(player);
+       Open(player, "StoreButton");
+       WriteEverything();
+     },
+     [](Driver& player) { WatchAdvert(player, "Watch"); }},
+
+    // The clinic.
+    {"LayMoneyOnAStack", Prepared, [](Driver&) { Room(0).OnMoneyAdded(30); }},
+    {"CollectAStack",
+     [](Driver& player) {
+       Room(0).OnMoneyAdded(30);
        player.Wait(2);
-     }},
-    {"HireANurse", [](Driver&) { WriteEverything(); },
+       WriteEverything();
+     },
      [](Driver& player) {
+       const int money = CurrenciesController::Get(CurrencyType::Money);
+       player.Walk("Room1/MoneyStack");
+       player.WaitFor([money] { return CurrenciesController::Get(CurrencyType::Money) != money; });
+     }},
+    {"BuyMedicine", Prepared,
+     [](Driver&) { All<clinic::DispenserUI>().front()->PurchaseSoap(200); }},
+    {"MedicineByAdvert", Prepared,
+     [](Driver&) { All<clinic::DispenserUI>().front()->GetReward(4); }},  // the advert's reward
+    {"HireANurse", Prepared,
+     [](Driver&) {
        // The secretary's window, as the first room's ring opens it.
        auto& window = clinic::UIController::GetPage<clinic::UISecretaryWindow>();
-       for (clinic::Zone* room : All<clinic::Zone>()) {
-         if (room->ID() == 0) window.ApplyNurseSettings(*room);
-       }
+       window.ApplyNurseSettings(Room(0));
        const int money = CurrenciesController::Get(CurrencyType::Money);
        for (clinic::DoctorUIPanel* row : All<clinic::DoctorUIPanel>()) {
          row->PurchaseButton();  // only the next nurse's row sells
          if (CurrenciesController::Get(CurrencyType::Money) != money) break;
        }
-       player.Wait(2);
      }},
-    {"BuyAnUpgrade", [](Driver&) { WriteEverything(); },
-     [](Driver& player) {
-       All<clinic::UpgradeUIPanel>().front()->PurchaseButton();
-       player.Wait(2);
+    {"NurseByAdvert", Prepared,
+     [](Driver&) {
+       auto& window = clinic::UIController::GetPage<clinic::UISecretaryWindow>();
+       window.ApplyNurseSettings(Room(0));
+       const int hired = window.OpenedNurses();
+       for (clinic::DoctorUIPanel* row : All<clinic::DoctorUIPanel>()) {
+         row->RewardAdNursePurchase();  // the advert's reward
+         if (window.OpenedNurses() != hired) break;
+       }
      }},
-    {"BuyATable", [](Driver&) { WriteEverything(); },
-     [](Driver& player) {
+    {"BuyAnUpgrade", Prepared,
+     [](Driver&) { All<clinic::UpgradeUIPanel>().front()->PurchaseButton(); }},
+    {"UpgradeByAdvert", Prepared,
+     [](Driver&) { All<clinic::UpgradeUIPanel>().front()->PurchaseAdButton(); }},
+    {"BuyATable", Prepared,
+     [](Driver&) {
        for (clinic::Purchasable* table : All<clinic::Purchasable>()) {
          if (table->IsOpened() || !table->IsUnlocked() || table->PriceAmount() == 0) continue;
+         if (dynamic_cast<clinic::Zone*>(table) != nullptr) continue;
          clinic::PlayerBehavior::GetBehavior()->ProcessPurchase(*table);
          break;
        }
-       player.Wait(2);
+     }},
+    {"TableByAdvert", Prepared,
+     [](Driver& player) {
+       for (clinic::Purchasable* table : All<clinic::Purchasable>()) {
+         if (table->IsOpened() || !table->IsUnlocked() || table->PriceAmount() == 0) continue;
+         if (dynamic_cast<clinic::Zone*>(table) != nullptr) continue;
+         auto& offer = *All<clinic::TableZoneAdButtonBehaviour>().front();
+         offer.Initialise(*table);
+         offer.RewardAdBedPurchase();  // the advert's reward
+         player.WaitFor([table] { return table->IsOpened(); });
+         break;
+       }
+     }},
+    {"BuyARoom", Prepared,
+     [](Driver&) {
+       Prefs::SetInt(clinic::Zone::kUnlockKey, 1);
+       clinic::PlayerBehavior::GetBehavior()->ProcessPurchase(Room(1));
+     }},
+    {"TakeTheOffersGift", Prepared,
+     [](Driver& player) {
+       Open(player, "OfferButton");
+       player.TapWhenReady("TakeGift");
+     }},
+    {"ClaimAnAward",
+     [](Driver& player) {
+       Prefs::SetInt(clinic::CounterKeys::kPatientsRescued, 3);
+       Open(player, "AwardsButton");
+       Open(player, "RescueTab");
+       WriteEverything();
+     },
+     [](Driver& player) {
+       auto& row = test::Named<clinic::AchievementRow>("Rescue 3 patients");
+       row.Object().GetInParents<ScrollView>()->Reveal(row.GetRect());
+       player.Tap(row.ClaimButton().Object());
+     }},
+    {"ClaimTheDailyAward",
+     [](Driver& player) {
+       Prefs::SetInt(clinic::CounterKeys::kDogsCured, 20);
+       Open(player, "AwardsButton");
+       Open(player, "DailyTab");
+       WriteEverything();
+     },
+     [](Driver& player) {
+       const int money = CurrenciesController::Get(CurrencyType::Money);
+       for (auto* row :
+            Scenes::FindObject("DailyPage")->GetAllInChildren<clinic::AchievementRow>()) {
+         if (CurrenciesController::Get(CurrencyType::Money) != money) break;
+         row->Object().GetInParents<ScrollView>()->Reveal(row->GetRect());
+         player.Tap(row->ClaimButton().Object());
+       }
+     }},
+    {"AnAmbulanceTripPays",
+     [](Driver& player) {
+       Open(player, "AmbulanceButton");
+       WriteEverything();
+     },
+     [](Driver& player) {
+       // A chance that brings enough patients for a paid trip, as the button's press draws it.
+       uint64_t seed = 1;
+       for (; Random::Seed(seed), Random::Range(1, 6) < 3; ++seed) {
+       }
+       Random::Seed(seed);
+       const int rescued = Prefs::GetInt(clinic::CounterKeys::kPatientsRescued);
+       Scenes::FindComponent<clinic::Ambulance>()->Rescue();
+       player.WaitFor(
+           [rescued] { return Prefs::GetInt(clinic::CounterKeys::kPatientsRescued) != rescued; },
+           60);
      }},
 };
 
-class SharedChangeTest : public testing::TestWithParam<Action> {
- protected:
-  SharedChangeTest() {
+/// An installation set up once for an action, and put back as it was before each run.
+class Bench {
+ public:
+  Bench() {
     game.Run([](Driver& player) {
-      EnterClinic(player);
+      EnterGame(player);
       CurrenciesController::Add(CurrencyType::Money, kSavings);
+      { const BoardPlayer board(player); }  // with the puzzle's files in place
+      LeavePuzzle(player);
     });
     fs::copy(game.DataPath(), original, fs::copy_options::recursive);
     start = game.options.now;
@@ -212,19 +704,33 @@ class SharedChangeTest : public testing::TestWithParam<Action> {
     game.options.now = start;
   }
 
-  /// The action, with `onStep` asked at each step of a write from the moment it begins. The run
-  /// quits in order afterwards, or is killed.
-  void Play(const std::function<void(int)>& onStep, bool quits) {
-    const Action& action = GetParam();
+  /// The ledger that a restart finds after the action was prepared, and the run killed.
+  std::string Before(const Action& action) {
+    Restore();
+    game.RunAndKill([&](Driver& player) {
+      EnterGame(player);
+      action.prepare(player);
+    });
+    return LedgerAfterRestart(action);
+  }
+
+  /// The action, with `onStep` asked at each step of a write from the moment it begins, and
+  /// `then` after it. The run quits in order afterwards, or is killed.
+  void Play(const Action& action, const std::function<void(Driver&)>& then, bool quits,
+            const std::function<void(int)>& onStep = {}) {
+    Restore();
     const auto play = [&](Driver& player) {
-      EnterClinic(player);
+      EnterGame(player);
       action.prepare(player);
       std::atomic<int> step = 0;
-      Files::SetFault([&](WriteStep, const fs::path&) {
-        onStep(step++);
-        return false;
-      });
+      if (onStep) {
+        Files::SetFault([&](WriteStep, const fs::path&) {
+          onStep(step++);
+          return false;
+        });
+      }
       action.act(player);
+      then(player);
       Files::SetFault({});
     };
     if (quits) {
@@ -234,11 +740,12 @@ class SharedChangeTest : public testing::TestWithParam<Action> {
     }
   }
 
-  std::string LedgerAfterRestart() {
+  std::string LedgerAfterRestart(const Action& action) {
     game.options.now = start;
-    return game.RunFor([](Driver& player) {
+    return game.RunFor([&](Driver& player) {
+      const std::string level = SpinLedger() + LevelLedger();
       EnterClinic(player);
-      return Ledger(player);
+      return level + Ledger(player, action.card != Action::Card::None);
     });
   }
 
@@ -247,41 +754,93 @@ class SharedChangeTest : public testing::TestWithParam<Action> {
   std::optional<int64_t> start;
 };
 
-TEST_P(SharedChangeTest, AKillAtAnyStepOfItsWritesKeepsAllOrNothing) {
-  Restore();
-  game.RunAndKill([&](Driver& player) {
-    EnterClinic(player);
-    GetParam().prepare(player);
-  });
-  const std::string before = LedgerAfterRestart();
+/// Whether a kill may have undone the action whole.
+bool IsUndone(const Action& action, const std::string& found, const std::string& before) {
+  return found == before || (action.isSpinPaidFor && found == std::string(kSpinOffered) + before);
+}
 
-  Restore();
-  const fs::path counted = game.DataPath().parent_path() / "steps";
+std::string ActionName(const Action& action) { return action.name; }
+void PrintTo(const Action& action, std::ostream* stream) { *stream << action.name; }
+
+class SharedChangeTest : public testing::TestWithParam<Action> {
+ protected:
+  Bench bench;
+};
+
+// A kill at any step of the action's writes, until it has long been shown, keeps all of it or
+// none.
+TEST_P(SharedChangeTest, AKillAtAnyStepOfItsWritesKeepsAllOrNothing) {
+  const Action& action = GetParam();
+  const std::string before = bench.Before(action);
+  const auto settle = [&](Driver& player) { player.Wait(action.undoneWithin + 1); };
+
+  const fs::path counted = bench.game.DataPath().parent_path() / "steps";
   // Written as it goes: the game's own writes would ask the hook again.
   // After an orderly quit, which writes whatever the action has not.
-  Play([&](int step) { std::ofstream(counted) << step + 1; }, true);
+  bench.Play(action, settle, true, [&](int step) { std::ofstream(counted) << step + 1; });
   int steps = 0;
   std::ifstream(counted) >> steps;
-  const std::string after = LedgerAfterRestart();
+  const std::string after = bench.LedgerAfterRestart(action);
   ASSERT_NE(before, after) << "the action changed nothing";
   ASSERT_GT(steps, 0);
   RecordProperty("steps", steps);
 
   for (int stop = 0; stop < steps && !HasFailure(); ++stop) {
     SCOPED_TRACE(fmt::format("killed at step {} of {}", stop, steps));
-    Restore();
-    Play(
-        [stop](int step) {
-          if (step == stop) _exit(EXIT_SUCCESS);
-        },
-        false);
-    const std::string found = LedgerAfterRestart();
-    EXPECT_THAT(found, testing::AnyOf(before, after));
+    bench.Play(action, settle, false, [stop](int step) {
+      if (step == stop) _exit(EXIT_SUCCESS);
+    });
+    const std::string found = bench.LedgerAfterRestart(action);
+    EXPECT_TRUE(IsUndone(action, found, before) || found == after) << Differences(found, after);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(, SharedChangeTest, testing::ValuesIn(kActions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return ActionName(info.param); });
+
+/// Seconds after the gain shows, with nothing pressed.
+constexpr double kKillDelays[] = {0, 0.5, 1.5, 5, kWithinTheInterval, 60};
+
+class KillAfterTest : public testing::TestWithParam<std::tuple<Action, double>> {
+ protected:
+  Bench bench;
+};
+
+// A kill a moment after the gain shows may undo it whole; from a second on, the restart finds
+// what the screen showed, as an orderly quit at that moment leaves it. What the clinic earns
+// meanwhile by itself may still be in the last second of its own.
+TEST_P(KillAfterTest, FindsWhatWasShownOrWhatWasThereBefore) {
+  const auto& [action, delay] = GetParam();
+  const auto waiting = [](double seconds) {
+    return [seconds](Driver& player) { player.Wait(seconds); };
+  };
+  const std::string before = bench.Before(action);
+  bench.Play(action, waiting(delay), true);
+  const std::string shown = bench.LedgerAfterRestart(action);
+  ASSERT_NE(before, shown) << "the action changed nothing";
+  RecordProperty("shown", Differences(shown, before));
+  if (action.card == Action::Card::Owed) {
+    EXPECT_THAT(shown, testing::HasSubstr("card ")) << "the prize card did not come back";
+  }
+  std::string earlier = shown;
+  if (delay >= 1) {
+    bench.Play(action, waiting(delay - 1), true);
+    earlier = bench.LedgerAfterRestart(action);
+  }
+
+  bench.Play(action, waiting(delay), false);
+  const std::string found = bench.LedgerAfterRestart(action);
+  const bool isUndone = delay < action.undoneWithin && IsUndone(action, found, before);
+  EXPECT_TRUE(isUndone || found == shown || found == earlier) << Differences(found, shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KillAfterTest,
+                         testing::Combine(testing::ValuesIn(kActions),
+                                          testing::ValuesIn(kKillDelays)),
+                         [](const auto& info) {
+                           return fmt::format("{}_After{}ms", ActionName(std::get<0>(info.param)),
+                                              std::lround(std::get<1>(info.param) * 1000));
+                         });
 
 /// The clinic's money and soap, the gift waiting in the keys and the puzzle's coins, as a restart
 /// finds them.
@@ -470,6 +1029,35 @@ TEST(EarningsTest, MoneyOnAStackALevelsPayAndAWheelPrizeOutlastAQuit) {
     EXPECT_GE(DiContainer::Get<merge::IElementsStockService>()->GetData().elements->size(), 1U)
         << "the prize stays in the stock";
   });
+}
+
+// Money taken from a stack that a restart laid back is gone from the stack for good.
+TEST(EarningsTest, MoneyCollectedFromAStackAfterARestartDoesNotComeBack) {
+  test::Installation game;
+  game.Run([](Driver& player) {
+    EnterClinic(player);
+    Room(0).OnMoneyAdded(30);  // a cure's pay
+    player.Wait(2);
+  });
+  const auto purse = [] {
+    return fmt::format("money {}, stack {}", CurrenciesController::Get(CurrencyType::Money),
+                       Room(0).MoneyStack()->CollectedMoney());
+  };
+  const std::string collected = game.RunFor([&](Driver& player) {
+    EnterClinic(player);
+    const int money = CurrenciesController::Get(CurrencyType::Money);
+    EXPECT_EQ(Room(0).MoneyStack()->CollectedMoney(), 30) << "the stack was not laid back";
+    player.Walk("Room1/MoneyStack");
+    EXPECT_TRUE(player.WaitFor(
+        [money] { return CurrenciesController::Get(CurrencyType::Money) == money + 30; }));
+    return purse();
+  });
+  for (int restart = 0; restart < 2; ++restart) {
+    game.Run([&](Driver& player) {
+      EnterClinic(player);
+      EXPECT_EQ(purse(), collected) << "restart " << restart;
+    });
+  }
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ void MainMenuHandler::Describe(Schema<MainMenuHandler>& schema) {
   schema.Field("items", &Self::_items).Required();
   schema.Field("generators", &Self::_generators).Required();
   schema.Field("rewardPanel", &Self::_rewardPanel).Required();
+  schema.Field("tableGift", &Self::_tableGift).Required().Positive();
   schema.Field("tutoBG", &Self::_tutoBG).Required();
   schema.Field("firstOrderPanel", &Self::_firstOrderPanel).Required();
   schema.Field("playFirstPanel", &Self::_playFirstPanel).Required();
@@ -161,7 +162,7 @@ Routine MainMenuHandler::PuzzleRoutine() {
 }
 
 void MainMenuHandler::OnPuzzleSceneLoad() {
-  _rewardPanel->SetActive(false);  // It pays whenever it appears, so it must not come back.
+  _rewardPanel->SetActive(false);  // Its news would be stale when the player comes back.
   SetCanvasesActive(false);
 }
 

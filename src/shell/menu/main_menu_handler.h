@@ -68,6 +68,9 @@ class MainMenuHandler final : public Component {
   void ActivateCollectMoneyPanel() { _collectMoneyPanel->SetActive(true); }
   void ActivateUnlockTablePanel() { _unlockTablePanel->SetActive(true); }
   SceneObject& RewardPanel() const { return *_rewardPanel; }
+  /// A new table's gift of energy, paid with the table so that both reach the disk in one step;
+  /// `RewardPanel` tells of it a moment later.
+  void GiveTableGift() { AddEnergy(_tableGift); }
   SceneObject& TutoBG() const { return *_tutoBG; }
 
   /// Shows a group and lets it take taps, or the reverse.
@@ -106,6 +109,7 @@ class MainMenuHandler final : public Component {
   Ref<SceneObject> _items;
   Ref<SceneObject> _generators;
   Ref<SceneObject> _rewardPanel;
+  int _tableGift = 0;  ///< energy
   Ref<SceneObject> _tutoBG;
   Ref<SceneObject> _firstOrderPanel;
   Ref<SceneObject> _playFirstPanel;

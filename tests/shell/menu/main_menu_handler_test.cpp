@@ -1,5 +1,6 @@
 #include "shell/menu/main_menu_handler.h"
 
+#include "clinic/progression/tutorial/tutorial_controller.h"
 #include "platform/ui/canvas.h"
 #include "shell/prefs_handler.h"
 #include "shell/puzzle_progress.h"
@@ -102,12 +103,11 @@ TEST_F(MainMenuTest, ThePuzzleLoadsAfterTheBarAndLeavingItLandsInTheClinic) {
   EXPECT_EQ(TextAt("CoinBalance/Amount"), "0");
 }
 
-TEST_F(MainMenuTest, ATablesGiftThatThePuzzleCutsShortIsPaidOnce) {
+TEST_F(MainMenuTest, ATablesGiftIsPaidWithTheTableAndOnceThoughThePuzzleCutsItsNewsShort) {
   OpenMenu();
   Tap("Puzzle");
   player->Wait(2);
-  MainMenuHandler::Instance()->RewardPanel().SetActive(true);
-  player->Wait(0.1);
+  clinic::TutorialController::ShowRewardPanelSoon();  // as a table opens
   EXPECT_EQ(PrefsHandler::AddEnergy(), 5);
 
   Tap("Home");

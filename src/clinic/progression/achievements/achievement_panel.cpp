@@ -1,6 +1,7 @@
 #include "clinic/progression/achievements/achievement_panel.h"
 
 #include "clinic/progression/achievements/achievement_views.h"
+#include "clinic/world/game/save_controller.h"
 #include "clinic/world/money/currencies_controller.h"
 #include "platform/content/schema.h"
 #include "platform/storage/prefs.h"
@@ -22,10 +23,8 @@ AchievementRow& AchievementPanel::AddRow() const {
   return Template::Load("Prefabs/Clinic/Panels/AchievementRow").Instantiate<AchievementRow>(_list);
 }
 
-void AchievementPanel::Pay(int reward) {
-  CurrenciesController::Add(CurrencyType::Money, reward);
-  Prefs::Save();
-}
+// Written at once, with the claim's keys tied to it.
+void AchievementPanel::Pay(int reward) { CurrenciesController::Add(CurrencyType::Money, reward); }
 
 CounterAchievementPanel::CounterAchievementPanel(std::vector<AchievementTrack> tracks) {
   for (AchievementTrack& track : tracks) _sections.push_back({std::move(track), {}, {}});
@@ -69,8 +68,13 @@ void CounterAchievementPanel::Claim(const Section& section, int index) {
   const AchievementTrack& track = section.track;
   const Achievement& goal = track.rows[index];
   if (goal.IsClaimed() || !goal.IsReached()) return;
+  // The claim and its pay reach the disk in one step, so that neither is lost nor paid twice.
+  SaveController::TieKey(goal.claimedKey);
   goal.MarkClaimed();
-  if (!track.indexKey.empty()) Prefs::SetInt(track.indexKey, index + 1);
+  if (!track.indexKey.empty()) {
+    SaveController::TieKey(track.indexKey);
+    Prefs::SetInt(track.indexKey, index + 1);
+  }
   Pay(goal.reward);
   CheckRows(section);
   if (!track.progressKey.empty()) {

@@ -4,6 +4,7 @@
 
 #include "clinic/progression/achievements/achievement_views.h"
 #include "clinic/progression/achievements/counter_keys.h"
+#include "clinic/world/game/save_controller.h"
 #include "platform/content/schema.h"
 #include "platform/core/time.h"
 #include "platform/storage/prefs.h"
@@ -64,6 +65,9 @@ void DailyAchviement::OnUpdate() {
 
 void DailyAchviement::RewardClaimed() {
   if (!std::exchange(_isOnOffer, false)) return;
+  // The claim and its pay reach the disk in one step.
+  SaveController::TieKey(kDayKey);
+  SaveController::TieKey(CounterKeys::kDogsCured);
   Prefs::AddInt(kDayKey, 1);
   Prefs::SetInt(CounterKeys::kDogsCured, 0);
   Pay(kReward);

@@ -4,6 +4,7 @@
 
 #include "clinic/progression/achievements/counter_keys.h"
 #include "clinic/progression/achievements/counter_panels.h"
+#include "clinic/world/game/save_controller.h"
 #include "clinic/world/money/currencies_controller.h"
 #include "platform/animation/tween.h"
 #include "platform/content/schema.h"
@@ -90,8 +91,11 @@ Routine Ambulance::Trip(int pickup) {
   co_await Seconds(static_cast<float>(pickup));
 
   _atHospitalText->SetNumber(0);
+  // The patients and their pay reach the disk in one step.
+  SaveController::TieKey(CounterKeys::kPatientsRescued);
   _treamentText->SetNumber(Prefs::AddInt(CounterKeys::kPatientsRescued, pickup));
   const int pay = RewardHandler::CashReward(pickup);
+  if (pay == 0) SaveController::SaveSoon();
   _statusText->SetText(pay > 0 ? fmt::format("{} rescued! You earn 💵 {}", pickup, pay)
                                : fmt::format("{} rescued! Trips of {} or more are paid.", pickup,
                                              kFewestPaidPatients));

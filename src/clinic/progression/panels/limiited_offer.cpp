@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "clinic/world/game/save_controller.h"
 #include "clinic/world/money/currencies_controller.h"
 #include "platform/content/schema.h"
 #include "platform/core/time.h"
@@ -40,9 +41,11 @@ void LimiitedOffer::SetLastClaimTime(std::optional<int64_t> time) {
 
 void LimiitedOffer::Claim() {
   if (Prefs::HasKey(kTakenKey)) return;
+  // The gift and the mark that it was taken reach the disk in one step, now: neither can be
+  // lost, nor the gift taken twice.
+  SaveController::TieKey(kTakenKey);
   Prefs::SetInt(kTakenKey, 1);
   CurrenciesController::Add(CurrencyType::Money, _gift);
-  Prefs::Save();
 }
 
 void LimiitedOffer::OnStarted() {

@@ -89,6 +89,10 @@ void TutorialController::TutoTableUnlocked() {
 void TutorialController::ShowRewardPanelSoon() {
   constexpr float kDelay = 1;
   if (shell::MainMenuHandler* menu = shell::MainMenuHandler::Instance()) {
+    // Paid at once, and written with the table that earned it, in one step: an advertisement's
+    // table is written at once, which takes the staged files along.
+    menu->GiveTableGift();
+    SaveController::SaveSoon();
     Tween::After(menu, kDelay, [menu] { menu->RewardPanel().SetActive(true); });
   }
 }

@@ -16,7 +16,8 @@ bool CurrencyService::TryPay(CurrencySettings price) {
     return false;
   }
   NumericExtensions::ApplyOperation(*balance, ConsumableOperationType::Subtract, price.amount);
-  _saveService->Save(GameSaveType::User);
+  // A purchase: what it bought is queued in the same frame, and written with it.
+  _saveService->SaveSoon(GameSaveType::User);
   return true;
 }
 

@@ -38,7 +38,10 @@ void UserProgressService::OnLevelUp() {
   _user->level.SetValue(_user->level.Value() + 1);
   _user->experience.SetValueSilently(leftover);  // the display redraws from the message instead
   _saveService->Save(GameSaveType::User);
+  // The window hands the prizes out at once, into the stock.
   _messageBus->Fire(LevelUpdatedMessage{.nextLevelExp = GetCurrentLevelMaxExp()});
+  // Prizes, which the player cannot simply win again: written now, with the level.
+  _saveService->Flush();
 }
 
 }  // namespace paws::merge

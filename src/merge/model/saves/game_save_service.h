@@ -23,6 +23,9 @@ class IGameSaveService {
   virtual ~IGameSaveService() = default;
   /// Says that a part changed. The policy decides when to write it.
   virtual void Save(GameSaveType saveType) = 0;
+  /// The same for a purchase: the part, and whatever else the frame changed, is written within a
+  /// second, on the worker, so that a kill cannot undo what was bought once it shows.
+  virtual void SaveSoon(GameSaveType saveType) = 0;
   /// Writes everything queued before it returns, after the writes under way, in one step with the
   /// key-value store and the keys tied to the puzzle. False when that failed, a part could not be
   /// written, or the game has not loaded yet; the store then keeps what failed, and its tied keys

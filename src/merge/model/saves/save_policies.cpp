@@ -175,11 +175,17 @@ void GameSaveEveryIntervalService::OnGameLoaded() {
   TrySave();
 }
 
+void GameSaveEveryIntervalService::SaveSoon(GameSaveType saveType) {
+  Queue(saveType);
+  _isDue = true;
+}
+
 void GameSaveEveryIntervalService::Update() {
   if (!_canSave) return;
   _time += Time::RealDelta();
-  if (_time < _interval || IsWriting()) return;
+  if ((_time < _interval && !_isDue) || IsWriting()) return;
   _time = 0;
+  _isDue = false;
   TrySave();
 }
 

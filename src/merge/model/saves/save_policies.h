@@ -43,6 +43,8 @@ class GameSavePolicy : public Tracked,
   void Dispose() override;
   void OnApplicationQuit() override;
   bool Flush() override;
+  /// As `Save`, where a policy writes no sooner than that.
+  void SaveSoon(GameSaveType saveType) override { Save(saveType); }
 
  protected:
   /// From any thread.
@@ -98,6 +100,8 @@ class GameSaveEveryIntervalService final : public GameSavePolicy, public IUpdata
   void Update() override;
 
   void Save(GameSaveType saveType) override { Queue(saveType); }
+  /// Written at this frame's update, with whatever else the frame queued.
+  void SaveSoon(GameSaveType saveType) override;
 
  private:
   void OnGameLoaded();
@@ -105,6 +109,8 @@ class GameSaveEveryIntervalService final : public GameSavePolicy, public IUpdata
   IConfigsService* _configsService = nullptr;
   IMessageBus* _messageBus = nullptr;
   bool _canSave = false;
+  /// A purchase waits: the next update writes without waiting for the interval.
+  bool _isDue = false;
   // Real seconds.
   float _time = 0;
   float _interval = 0;
