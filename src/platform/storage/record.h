@@ -45,6 +45,9 @@ class RecordFields {
 
 namespace record_detail {
 
+/// Room made at once for the fields of a record being written.
+constexpr size_t kUsualFieldCount = 8;
+
 template <class T, template <class...> class Family>
 constexpr bool kIsA = false;
 template <template <class...> class Family, class... Arguments>
@@ -66,10 +69,13 @@ RecordValue ToValue(const T& value) {
     return value ? ToValue(*value) : RecordValue();
   } else if constexpr (record_detail::kIsA<T, std::vector>) {
     RecordValue::List list;
+    list.reserve(value.size());
     for (const auto& entry : value) list.push_back(ToValue<typename T::value_type>(entry));
     return RecordValue(std::move(list));
   } else {
     RecordValue::Object members;
+    // Most records have a handful of fields: growing one by one would copy them over and over.
+    members.reserve(record_detail::kUsualFieldCount);
     RecordFields fields(members);
     const_cast<T&>(value).Fields(fields);  // One list serves both ways; writing changes nothing.
     return RecordValue(std::move(members));
