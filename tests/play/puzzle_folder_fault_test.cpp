@@ -14,12 +14,14 @@
 #include "clinic/world/zones/zone.h"
 #include "drive/board_player.h"
 #include "drive/clinic_shortcuts.h"
+#include "merge/model/player/user_service_model.h"
 #include "merge/model/saves/game_save_service.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
 #include "shell/orders/customer.h"
 #include "shell/orders/customer_manager.h"
+#include "shell/prefs_handler.h"
 #include "shell/puzzle/game_manager.h"
 #include "shell/puzzle_progress.h"
 #include "support/installation.h"
@@ -156,6 +158,38 @@ TEST(PuzzleFolderFault, OnceItEndsTheLevelAndItsPayAreKeptTogether) {
   EXPECT_NE(after.level, before.level);
   EXPECT_GT(after.stacks, before.stacks);
   EXPECT_EQ(after.money, before.money - kSoapPrice);
+}
+
+// The pending coins that the puzzle took over wait, tied to it, for its files; a prize of the
+// wheel paid into them meanwhile is the player's at once all the same.
+TEST(PuzzleFolderFault, APrizePaidIntoThePendingBalanceMeanwhileOutlastsAKill) {
+  constexpr int kGift = 50;
+  constexpr int kPrize = 10;
+  const auto coins = [](Driver& player) {
+    const BoardPlayer board(player);  // which takes the pending ones over
+    return shell::PrefsHandler::AddCoins() + BoardPlayer::User().softCurrency.Value();
+  };
+  test::Installation game;
+  const int before = std::stoi(game.RunFor([&](Driver& player) {
+    EnterClinic(player);
+    const int owned = coins(player);
+    shell::PrefsHandler::AddCoins(kGift);
+    EXPECT_TRUE(Prefs::Save());
+    return std::to_string(owned);
+  }));
+  game.RunAndKill([](Driver& player) {
+    EnterClinic(player);
+    Files::SetFault([](WriteStep, const fs::path& path) { return IsPuzzleFile(path); });
+    { const BoardPlayer board(player); }
+    player.WaitFor([] { return Scenes::FindComponent<shell::CustomerManager>() == nullptr; });
+    shell::PrefsHandler::AddCoins(kPrize);
+    player.Wait(1.5);
+  });
+  const int after = std::stoi(game.RunFor([&](Driver& player) {
+    EnterClinic(player);
+    return std::to_string(coins(player));
+  }));
+  EXPECT_EQ(after, before + kGift + kPrize);
 }
 
 }  // namespace

@@ -33,6 +33,10 @@ struct KeyTie {
   std::string partner;
   uint64_t since = 0;   ///< The store's change count when it was tied.
   int framesAlone = 0;  ///< Frames ended since, with no handover of the partner after it.
+  /// What AddInt added once the step was handed over and not yet written: a gain of its own, such
+  /// as a prize paid into a balance that waits for a partner whose files cannot be written. It is
+  /// not the step's to hold back, so the store writes it on top of the value it holds back.
+  int gainedSince = 0;
 };
 
 /// A partner's files that wait to be written with the store.
@@ -150,7 +154,14 @@ bool WriteWith(const Plan& plan, const std::vector<std::string>& partners, Outco
   const Entries& saved = outcome.saved ? *outcome.saved : plan.saved;
   for (const auto& [key, tie] : plan.ties) {
     if (isReleased(tie)) continue;
-    if (const auto old = saved.find(key); old != saved.end()) {
+    const auto old = saved.find(key);
+    if (tie.gainedSince != 0) {
+      // From the file as the plan found it: an earlier write of this plan holds the gain already.
+      const auto before = plan.saved.find(key);
+      const int* held = before != plan.saved.end() ? std::get_if<int>(&before->second) : nullptr;
+      snapshot.insert_or_assign(key,
+                                Saturate(int64_t{held != nullptr ? *held : 0} + tie.gainedSince));
+    } else if (old != saved.end()) {
       snapshot.insert_or_assign(key, old->second);
     } else {
       snapshot.erase(key);
@@ -213,7 +224,15 @@ void Report(const std::vector<std::exception_ptr>& failures) {
 
 /// Takes in what a write reached. Returns whether it wrote everything.
 bool Apply(const Plan& plan, const Outcome& outcome) {
-  if (outcome.saved) store.saved = *outcome.saved;
+  if (outcome.saved) {
+    store.saved = *outcome.saved;
+    // The gains of their own that the write took are in the value that the file holds now.
+    for (const auto& [key, written] : plan.ties) {
+      if (const auto tie = store.ties.find(key); tie != store.ties.end()) {
+        tie->second.gainedSince -= written.gainedSince;
+      }
+    }
+  }
   if (outcome.isFileWritten) store.isFileBehind = false;
   for (const std::string& partner : outcome.written) {
     const Waiting& taken = plan.waiting.at(partner);
@@ -292,6 +311,14 @@ void Prefs::SetInt(std::string_view key, int value) { Put(key, value); }
 
 int Prefs::AddInt(std::string_view key, int amount) {
   const int sum = Saturate(int64_t{GetInt(key)} + amount);
+  // Before the handover the gain is part of the step; after it, it is one of its own.
+  if (const auto tie = store.ties.find(key); tie != store.ties.end()) {
+    const auto handedOver = store.handedOver.find(tie->second.partner);
+    if (handedOver != store.handedOver.end() && handedOver->second > tie->second.since) {
+      tie->second.gainedSince =
+          Saturate(int64_t{tie->second.gainedSince} + (int64_t{sum} - GetInt(key)));
+    }
+  }
   SetInt(key, sum);
   return sum;
 }
@@ -338,7 +365,9 @@ bool Prefs::Save() {
 }
 
 void Prefs::Tie(std::string_view key, std::string_view partner) {
-  store.ties.insert_or_assign(std::string(key), KeyTie{std::string(partner), ++store.changes});
+  KeyTie& tie = store.ties[std::string(key)];
+  // A gain of its own that is not written yet stays one when the key is tied again.
+  tie = KeyTie{std::string(partner), ++store.changes, 0, tie.gainedSince};
 }
 
 void Prefs::Stage(std::string_view partner, std::vector<FileBytes> files, bool isComplete) {

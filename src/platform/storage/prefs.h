@@ -19,6 +19,8 @@ class Prefs {
   static int GetInt(std::string_view key, int fallback = 0);
   static void SetInt(std::string_view key, int value);
   /// Adds to a counter that starts at 0, stopping at the limits of int. Returns the new value.
+  /// To a key held back for a step that was handed over and waits, what is added is a gain of
+  /// its own: it is written within a second, on top of the value held back.
   static int AddInt(std::string_view key, int amount);
 
   static std::string GetString(std::string_view key, std::string_view fallback = {});

@@ -161,6 +161,29 @@ TEST(PrefsTest, FilesHandedOverWhileTheWorkerWritesAreWrittenAfterIt) {
   EXPECT_EQ(Files::Read(data / "save"), "money 700");
 }
 
+// The pending balance, taken over by a puzzle whose files cannot be written, then paid a prize.
+TEST(PrefsTest, AGainOfItsOwnIsNotHeldBackWithAStepThatWaits) {
+  const test::TemporaryDataDirectory data;
+  Prefs::SetInt("Coins", 50);
+  ASSERT_TRUE(Prefs::Save());
+  Files::SetFault([](WriteStep, const fs::path& path) {
+    return path.string().find("user.dat") != std::string::npos;
+  });
+  Prefs::Tie("Coins", "puzzle");
+  Prefs::AddInt("Coins", -50);  // into the puzzle's purse, with the step
+  EXPECT_FALSE(Prefs::SaveWith("puzzle", {{data / "user.dat", "coins 150"}}));
+  Prefs::AddInt("Coins", 10);
+  for (int write = 0; write < 2; ++write) {
+    EXPECT_FALSE(Prefs::Save());
+    // As a kill finds it: the gift not taken over yet, and the prize with it, once.
+    EXPECT_EQ(Files::Read(data / "prefs.json"), R"({"Coins":60})") << "write " << write;
+  }
+  Files::SetFault({});
+  EXPECT_TRUE(Prefs::Save());
+  EXPECT_EQ(Files::Read(data / "user.dat"), "coins 150");
+  EXPECT_EQ(Files::Read(data / "prefs.json"), R"({"Coins":10})");
+}
+
 // Without a handover of its partner's files after it, nothing would write a tied key.
 TEST(PrefsTest, ATieThatNoHandoverFollowsIsAFaultOfTheGame) {
   const test::TemporaryDataDirectory data;
