@@ -15,6 +15,7 @@
 #include "clinic/progression/pages/ui_controller.h"
 #include "clinic/progression/secretary/secretary_rows.h"
 #include "clinic/progression/secretary/ui_secretary_window.h"
+#include "clinic/progression/tutorial/tutorial_controller.h"
 #include "clinic/progression/upgrades/upgrades_controller.h"
 #include "clinic/world/items/dispenser_ui.h"
 #include "clinic/world/items/item.h"
@@ -591,6 +592,13 @@ const Action kActions[] = {
          if (CurrenciesController::Get(CurrencyType::Money) != money) break;
        }
      }},
+    {"TheHiringLessonsFifty",
+     [](Driver&) {
+       clinic::TutorialController::EnableTutorial(clinic::TutorialStage::HireNurse);
+       WriteEverything();
+     },
+     // The secretary's window, as the lesson opens it, gives the money towards the first nurse.
+     [](Driver&) { clinic::UIController::ShowPage<clinic::UISecretaryWindow>(); }},
     {"NurseByAdvert", Prepared,
      [](Driver&) {
        auto& window = clinic::UIController::GetPage<clinic::UISecretaryWindow>();
